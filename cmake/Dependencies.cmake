@@ -1,0 +1,25 @@
+# System libraries from Debian (scripts/install-deps.sh installs them).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)
+find_package(OpenSSL REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(glm REQUIRED)
+if(PG_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(PG_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+# pkg-config targets add their include folders as normal includes; mark them
+# SYSTEM so that -Werror applies to our code only.
+foreach(t PkgConfig::SDL2 PkgConfig::BULLET PkgConfig::CURL)
+  get_target_property(_inc ${t} INTERFACE_INCLUDE_DIRECTORIES)
+  if(_inc)
+    set_target_properties(${t} PROPERTIES INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${_inc}")
+  endif()
+endforeach()

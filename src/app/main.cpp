@@ -1,0 +1,88 @@
+// partygame: parses the options, sets up the engine and runs the frame loop.
+#include <cstdio>
+#include <memory>
+
+#include "app/options.h"
+#include "app/scenes.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/platform.h"
+#include "engine/random.h"
+#include "engine/script.h"
+#include "engine/storage.h"
+
+#ifndef PG_DEFAULT_RESOURCES
+#define PG_DEFAULT_RESOURCES "assets"
+#endif
+
+namespace {
+
+void ApplySettings(const Options& o) {
+  using engine::Settings;
+  if (!o.contentEndpoint.empty()) Settings::SetOverride("content-endpoint", o.contentEndpoint);
+  if (!o.contentBucket.empty()) Settings::SetOverride("content-bucket", o.contentBucket);
+  if (!o.caFile.empty()) Settings::SetOverride("ca-file", o.caFile);
+  if (!o.websiteUrl.empty()) Settings::SetOverride("website-url", o.websiteUrl);
+}
+
+std::unique_ptr<engine::Platform> MakePlatform(const Options& o) {
+  // The windowed platform arrives with the desktop renderer; until then every
+  // run is headless.
+  (void)o;
+  return std::make_unique<engine::HeadlessPlatform>();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opts;
+  int exitCode = 0;
+  if (!ParseOptions(argc, argv, opts, exitCode)) return exitCode;
+
+  engine::Storage::SetResourcesDir(opts.resourcesDir.empty() ? PG_DEFAULT_RESOURCES
+                                                             : opts.resourcesDir);
+  if (!opts.dataDir.empty()) engine::Storage::SetDataDir(opts.dataDir);
+  if (opts.seed) engine::Random::Seed(*opts.seed);
+  ApplySettings(opts);
+
+  engine::Engine engine;
+  RegisterBehaviours();
+  RegisterScenes(engine, opts.testScreens);
+
+  std::string first = opts.screen.empty() ? FirstScene() : opts.screen;
+  if (!engine.HasScene(first)) {
+    std::fprintf(stderr, "partygame: unknown screen '%s' (see --help)\n", first.c_str());
+    return 2;
+  }
+
+  auto platform = MakePlatform(opts);
+  auto frame = [&] {
+    if (!platform->PumpEvents()) return false;
+    engine.RunFrame(platform->FrameTime());
+    platform->Present(engine.Live());
+    return !engine.QuitRequested();
+  };
+
+  std::unique_ptr<engine::ScriptRunner> runner;
+  if (!opts.script.empty()) {
+    runner = std::make_unique<engine::ScriptRunner>(engine, frame, platform->FrameTime());
+    runner->AddCommand("screenshot", [&](const engine::ScriptRunner::Args& a, std::string& err) {
+      if (a.size() != 1) {
+        err = "screenshot needs one file name";
+        return false;
+      }
+      return platform->Screenshot(engine.Live(), a[0], err);
+    });
+    std::string err;
+    if (!runner->LoadFile(opts.script, &err)) {
+      std::fprintf(stderr, "partygame: %s\n", err.c_str());
+      return 2;
+    }
+  }
+
+  if (!engine.LoadSceneNow(first)) return 1;
+  if (runner) return runner->Run();
+  while (frame()) {
+  }
+  return 0;
+}

@@ -1,0 +1,15 @@
+#include "app/scenes.h"
+
+#include "app/test_screens.h"
+#include "engine/engine.h"
+
+void RegisterBehaviours() { RegisterTestBehaviours(); }
+
+void RegisterScenes(engine::Engine& engine, bool testScreens) {
+  engine.RegisterLayoutScene("TitleScene", "layouts/title.json");
+  if (testScreens) {
+    engine.RegisterLayoutScene("EngineTestScene", "layouts/test/engine_test.json");
+  }
+}
+
+const char* FirstScene() { return "TitleScene"; }

@@ -1,0 +1,78 @@
+#pragma once
+// The frame loop. One main thread; each frame, in this order:
+//   1. the clock moves on by the frame time;
+//   2. button press and release events (the input was fed before the frame);
+//   3. the live screen's behaviours step, in layout order (a game controller
+//      comes before the die control in its layout, so a press in the frame the
+//      die stops does not also hurry the card that the stop brings in);
+//   4. due routines resume;
+//   5. tweens step and fire their completions;
+//   6. physics steps at a fixed 50 Hz (at most 5 steps of catch-up a frame);
+//   7. a requested screen change is applied: the old screen is destroyed, the
+//      new one built from its layout and started;
+//   8. the this-frame input flags are cleared.
+// Drawing is the platform's business, after the frame.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/screen.h"
+
+namespace engine {
+
+using ScreenFactory = std::function<std::unique_ptr<Screen>(std::string* error)>;
+
+class Engine {
+ public:
+  static constexpr double kPhysicsStep = 1.0 / 50.0;
+  static constexpr int kMaxPhysicsSteps = 5;
+
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine of this process (the last one created that still lives).
+  static Engine& Get();
+  static bool Exists();
+
+  void RegisterScene(std::string name, ScreenFactory factory);
+  // A scene built from a layout file under the resources folder.
+  void RegisterLayoutScene(std::string name, std::string layoutFile);
+  bool HasScene(std::string_view name) const;
+  std::vector<std::string> SceneNames() const;
+
+  // Asks for a screen change, applied after the current frame. An unknown
+  // scene name is logged and the current screen stays live.
+  void LoadScene(std::string_view name);
+  // Loads at once (start-up, tests). False when the scene is unknown or broken.
+  bool LoadSceneNow(std::string_view name);
+
+  Screen* Live() const { return live_.get(); }
+  std::string LiveSceneName() const { return live_ ? live_->SceneName() : std::string(); }
+
+  // Runs one frame of game logic.
+  void RunFrame(double dt);
+
+  void Quit() { quit_ = true; }
+  bool QuitRequested() const { return quit_; }
+
+  // Called after each screen change with the new screen (the platform loads
+  // what it needs to draw it).
+  std::function<void(Screen&)> onScreenStarted;
+
+ private:
+  bool BuildAndStart(const std::string& name);
+  std::map<std::string, ScreenFactory, std::less<>> scenes_;
+  std::unique_ptr<Screen> live_;
+  std::optional<std::string> pending_;
+  double physicsAccumulator_ = 0;
+  bool quit_ = false;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

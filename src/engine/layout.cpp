@@ -1,0 +1,295 @@
+#include "engine/layout.h"
+
+#include <map>
+#include <set>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio.h"
+#include "engine/camera.h"
+#include "engine/log.h"
+#include "engine/pictures.h"
+#include "engine/storage.h"
+#include "engine/widgets.h"
+
+using nlohmann::json;
+
+namespace engine {
+namespace {
+std::map<std::string, Layout::AttachmentParser, std::less<>>& Attachments() {
+  static std::map<std::string, Layout::AttachmentParser, std::less<>> m;
+  return m;
+}
+std::map<std::string, Layout::BehaviourFactory, std::less<>>& Behaviours() {
+  static std::map<std::string, Layout::BehaviourFactory, std::less<>> m;
+  return m;
+}
+
+TextAlign ParseAlign(const std::string& s) {
+  if (s == "left") return TextAlign::Left;
+  if (s == "right") return TextAlign::Right;
+  return TextAlign::Center;
+}
+
+void ParseSprite(Node& n, const json& j, LayoutContext& ctx) {
+  auto& s = n.Add<Sprite>();
+  s.collection = j.value("collection", "");
+  s.size = JsonVec2(j.value("size", json()), glm::vec2(0.0f));
+  s.color = JsonColor(j.value("color", json()), glm::vec4(1.0f));
+  s.enabled = j.value("enabled", true);
+  std::string name = j.value("name", "");
+  if (!name.empty() && !s.SetSprite(name))
+    ctx.Error("no picture '" + s.collection + "/" + name + "' for node '" + n.name + "'");
+}
+
+void ParseText(Node& n, const json& j, LayoutContext&) {
+  auto& t = n.Add<TextLabel>();
+  t.box = JsonVec2(j.value("box", json()), glm::vec2(0.0f));
+  t.fontSize = j.value("size", 48.0f);
+  t.font = j.value("font", "bold");
+  t.color = JsonColor(j.value("color", json()), glm::vec4(1.0f));
+  t.align = ParseAlign(j.value("align", "center"));
+  t.text = j.value("text", "");
+  t.maxChars = j.value("maxChars", int(Utf8Length(t.text)));
+  t.Commit();
+}
+
+void ParseButton(Node& n, const json& j, LayoutContext&) {
+  auto& b = n.Add<Button>();
+  b.size = JsonVec2(j.value("size", json()), glm::vec2(0.0f));
+  b.tapSlop = j.value("tapSlop", -1.0f);
+  b.pressedTint = JsonColor(j.value("pressedTint", json()), b.pressedTint);
+}
+
+void ParseCamera(Node& n, const json& j, LayoutContext&) {
+  auto& c = n.Add<Camera>();
+  c.fovY = j.value("fov", c.fovY);
+  c.nearPlane = j.value("near", c.nearPlane);
+  c.farPlane = j.value("far", c.farPlane);
+}
+
+void ParseWorld3D(Node& n, const json& j, LayoutContext& ctx) {
+  auto& w = n.Add<World3D>();
+  w.cameraNode = j.value("camera", "");
+  if (w.cameraNode.empty()) ctx.Error("world3d on '" + n.name + "' names no camera");
+}
+
+void RegisterBuiltins() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  Attachments().emplace("sprite", ParseSprite);
+  Attachments().emplace("text", ParseText);
+  Attachments().emplace("button", ParseButton);
+  Attachments().emplace("camera", ParseCamera);
+  Attachments().emplace("world3d", ParseWorld3D);
+}
+
+struct PendingBehaviour {
+  Node* node;
+  std::string type;
+  const json* fields;
+};
+
+const std::set<std::string> kNodeKeys = {"name", "position", "rotation", "scale", "active",
+                                         "children", "behaviours"};
+
+void BuildNode(Node& parent, const json& j, LayoutContext& ctx,
+               std::vector<PendingBehaviour>& pending) {
+  if (!j.is_object()) {
+    ctx.Error("a node entry is not an object");
+    return;
+  }
+  Node& n = parent.CreateChild(j.value("name", ""));
+  if (n.name.empty()) ctx.Error("a node under '" + parent.name + "' has no name");
+  n.position = JsonVec3(j.value("position", json()), glm::vec3(0.0f));
+  n.rotation = JsonVec3(j.value("rotation", json()), glm::vec3(0.0f));
+  n.scale = JsonVec3(j.value("scale", json()), glm::vec3(1.0f));
+  n.SetActive(j.value("active", true));
+  for (auto& [key, value] : j.items()) {
+    if (kNodeKeys.count(key)) continue;
+    auto it = Attachments().find(key);
+    if (it == Attachments().end()) {
+      ctx.Error("node '" + n.name + "' has unknown attachment '" + key + "'");
+      continue;
+    }
+    it->second(n, value, ctx);
+  }
+  if (auto b = j.find("behaviours"); b != j.end() && b->is_array())
+    for (auto& e : *b) {
+      auto f = e.find("fields");
+      pending.push_back({&n, e.value("type", ""), f == e.end() ? nullptr : &*f});
+    }
+  if (auto c = j.find("children"); c != j.end() && c->is_array())
+    for (auto& child : *c) BuildNode(n, child, ctx, pending);
+}
+}  // namespace
+
+// ------------------------------------------------------------------ binder
+FieldBinder::FieldBinder(Screen& screen, Node& owner, const json* fields, std::string where)
+    : screen_(screen), owner_(owner), fields_(fields), where_(std::move(where)) {}
+
+const json* FieldBinder::Value(std::string_view field) const {
+  if (!fields_ || !fields_->is_object()) return nullptr;
+  auto it = fields_->find(std::string(field));
+  return it == fields_->end() ? nullptr : &*it;
+}
+
+std::string FieldBinder::NodeNameFor(std::string_view field) const {
+  const json* v = Value(field);
+  return v && v->is_string() ? v->get<std::string>() : std::string(field);
+}
+
+void FieldBinder::Error(std::string m) { errors_.push_back(where_ + ": " + std::move(m)); }
+
+void FieldBinder::Object(std::string_view field, Node*& out, bool required) {
+  std::string name = NodeNameFor(field);
+  out = owner_.Find(name);
+  if (!out) out = screen_.FindNode(name);
+  if (!out && required) Error("no node named '" + name + "' for field '" + std::string(field) + "'");
+}
+
+void FieldBinder::Float(std::string_view field, float& out) {
+  if (const json* v = Value(field)) {
+    if (v->is_number()) out = v->get<float>();
+    else Error("field '" + std::string(field) + "' is not a number");
+  }
+}
+
+void FieldBinder::Int(std::string_view field, int& out) {
+  if (const json* v = Value(field)) {
+    if (v->is_number_integer()) out = v->get<int>();
+    else Error("field '" + std::string(field) + "' is not a whole number");
+  }
+}
+
+void FieldBinder::Bool(std::string_view field, bool& out) {
+  if (const json* v = Value(field)) {
+    if (v->is_boolean()) out = v->get<bool>();
+    else Error("field '" + std::string(field) + "' is not true or false");
+  }
+}
+
+void FieldBinder::String(std::string_view field, std::string& out) {
+  if (const json* v = Value(field)) {
+    if (v->is_string()) out = v->get<std::string>();
+    else Error("field '" + std::string(field) + "' is not a string");
+  }
+}
+
+void FieldBinder::Clip(std::string_view field, std::string& out) {
+  String(field, out);
+  if (!out.empty() && !Sounds::Has(out))
+    Error("no sound '" + out + "' for field '" + std::string(field) + "'");
+}
+
+void FieldBinder::Picture(std::string_view field, std::string& out) {
+  String(field, out);
+  if (out.empty()) return;
+  auto slash = out.find('/');
+  if (slash == std::string::npos || !Pictures::Has(out.substr(0, slash), out.substr(slash + 1)))
+    Error("no picture '" + out + "' for field '" + std::string(field) + "'");
+}
+
+// ------------------------------------------------------------------ layout
+void Layout::RegisterAttachment(std::string key, AttachmentParser parser) {
+  RegisterBuiltins();
+  Attachments()[std::move(key)] = std::move(parser);
+}
+
+void Layout::RegisterBehaviour(std::string type, BehaviourFactory factory) {
+  Behaviours()[std::move(type)] = std::move(factory);
+}
+
+bool Layout::HasBehaviour(std::string_view type) { return Behaviours().count(type) > 0; }
+
+std::unique_ptr<Screen> Layout::Load(const std::string& sceneName, const std::string& file,
+                                     std::string* error) {
+  auto text = Storage::ReadFile(Storage::ResourcesDir() / file);
+  if (!text) {
+    if (error) *error = file + ": cannot read the layout file";
+    return nullptr;
+  }
+  return FromText(sceneName, *text, file, error);
+}
+
+std::unique_ptr<Screen> Layout::FromText(const std::string& sceneName, const std::string& text,
+                                         const std::string& file, std::string* error) {
+  RegisterBuiltins();
+  json doc = json::parse(text, nullptr, false);
+  auto screen = std::make_unique<Screen>(sceneName, file);
+  LayoutContext ctx{file, *screen, {}};
+  if (!doc.is_object()) {
+    if (error) *error = file + ": not a JSON object";
+    return nullptr;
+  }
+  if (auto v = doc.find("view2d"); v != doc.end()) {
+    screen->view2d.origin = JsonVec2(v->value("origin", json()), glm::vec2(0.0f));
+    screen->view2d.scale = v->value("scale", 1.0f);
+  }
+  std::vector<PendingBehaviour> pending;
+  if (auto n = doc.find("nodes"); n != doc.end() && n->is_array())
+    for (auto& child : *n) BuildNode(screen->Root(), child, ctx, pending);
+  else
+    ctx.Error("has no \"nodes\" array");
+
+  // Behaviours are created after the whole tree exists, so fields can bind to
+  // any node, and in layout order, which is also their update order.
+  for (auto& p : pending) {
+    auto it = Behaviours().find(p.type);
+    if (it == Behaviours().end()) {
+      ctx.Error("unknown behaviour '" + p.type + "' on node '" + p.node->name + "'");
+      continue;
+    }
+    auto& b = screen->AddBehaviour(*p.node, it->second());
+    FieldBinder binder(*screen, *p.node, p.fields, file + " (" + p.type + " on " + p.node->name + ")");
+    b.Bind(binder);
+    for (auto& e : binder.Errors()) ctx.errors.push_back(e);
+  }
+  if (!ctx.errors.empty()) {
+    if (error) {
+      error->clear();
+      for (auto& e : ctx.errors) *error += (error->empty() ? "" : "\n") + e;
+    }
+    return nullptr;
+  }
+  return screen;
+}
+
+glm::vec3 JsonVec3(const json& j, glm::vec3 f) {
+  if (!j.is_array()) return f;
+  for (size_t i = 0; i < 3 && i < j.size(); ++i)
+    if (j[i].is_number()) f[int(i)] = j[i].get<float>();
+  return f;
+}
+
+glm::vec2 JsonVec2(const json& j, glm::vec2 f) {
+  if (!j.is_array()) return f;
+  for (size_t i = 0; i < 2 && i < j.size(); ++i)
+    if (j[i].is_number()) f[int(i)] = j[i].get<float>();
+  return f;
+}
+
+glm::vec4 JsonColor(const json& j, glm::vec4 f) {
+  if (j.is_string()) {
+    // "#rrggbb" or "#rrggbbaa"
+    std::string s = j.get<std::string>();
+    if (s.size() == 7 || s.size() == 9) {
+      if (s[0] != '#') return f;
+      auto hex = [&](size_t at) { return float(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+      try {
+        return {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f};
+      } catch (...) {
+        return f;
+      }
+    }
+    return f;
+  }
+  if (j.is_array() && j.size() >= 3) {
+    glm::vec4 c(1.0f);
+    for (size_t i = 0; i < 4 && i < j.size(); ++i) c[int(i)] = j[i].get<float>();
+    return c;
+  }
+  return f;
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+// Screen layouts: JSON files under assets/layouts that build a screen's node
+// tree and set each behaviour's fields by name.
+//
+//   { "view2d": { "origin": [0, 0] },
+//     "nodes": [ { "name": "truthCard", "position": [2900, 540, 0],
+//                  "sprite": { "collection": "cards", "name": "truth", "size": [520, 760] },
+//                  "behaviours": [ { "type": "TextBox", "fields": { "which": 10 } } ],
+//                  "children": [ ... ] } ] }
+//
+// Object fields bind to the node of the field's own name (so the Snitch card's
+// truth button node is "truthButton"), unless the layout names another node.
+// A missing node, picture or sound named by a layout is an error naming the
+// file and the name.
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/screen.h"
+
+namespace engine {
+
+class FieldBinder {
+ public:
+  FieldBinder(Screen& screen, Node& owner, const nlohmann::json* fields, std::string where);
+
+  // A node: the layout's value names it, else the field's own name (looked up
+  // in the owner's subtree first, then the whole screen).
+  void Object(std::string_view field, Node*& out, bool required = true);
+  // An attachment of such a node.
+  template <typename T>
+  void Attached(std::string_view field, T*& out, bool required = true) {
+    Node* n = nullptr;
+    Object(field, n, required);
+    out = n ? n->Get<T>() : nullptr;
+    if (n && !out && required)
+      Error("node '" + NodeNameFor(field) + "' lacks the attachment field '" + std::string(field) + "' needs");
+  }
+  void Float(std::string_view field, float& out);
+  void Int(std::string_view field, int& out);
+  void Bool(std::string_view field, bool& out);
+  void String(std::string_view field, std::string& out);
+  // A sound clip by name (assets/sounds/<name>.wav).
+  void Clip(std::string_view field, std::string& out);
+  // A picture as "collection/name".
+  void Picture(std::string_view field, std::string& out);
+
+  void Error(std::string message);
+  const std::vector<std::string>& Errors() const { return errors_; }
+  Screen& screen() const { return screen_; }
+
+ private:
+  std::string NodeNameFor(std::string_view field) const;
+  const nlohmann::json* Value(std::string_view field) const;
+  Screen& screen_;
+  Node& owner_;
+  const nlohmann::json* fields_;
+  std::string where_;
+  std::vector<std::string> errors_;
+};
+
+struct LayoutContext {
+  std::string file;
+  Screen& screen;
+  std::vector<std::string> errors;
+  void Error(std::string m) { errors.push_back(file + ": " + std::move(m)); }
+};
+
+class Layout {
+ public:
+  using AttachmentParser = std::function<void(Node&, const nlohmann::json&, LayoutContext&)>;
+  using BehaviourFactory = std::function<std::unique_ptr<Behaviour>()>;
+
+  // Attachment keys ("sprite", "text", ...) beyond the built-in ones.
+  static void RegisterAttachment(std::string key, AttachmentParser parser);
+  static void RegisterBehaviour(std::string type, BehaviourFactory factory);
+  static bool HasBehaviour(std::string_view type);
+
+  // Builds a screen from resources/<file>. On failure returns null and fills
+  // error with every problem found, each naming the file.
+  static std::unique_ptr<Screen> Load(const std::string& sceneName, const std::string& file,
+                                      std::string* error);
+  // The same from JSON text (tests).
+  static std::unique_ptr<Screen> FromText(const std::string& sceneName, const std::string& text,
+                                          const std::string& file, std::string* error);
+};
+
+glm::vec3 JsonVec3(const nlohmann::json& j, glm::vec3 fallback);
+glm::vec2 JsonVec2(const nlohmann::json& j, glm::vec2 fallback);
+glm::vec4 JsonColor(const nlohmann::json& j, glm::vec4 fallback);
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera.h"
+#include "engine/input.h"
+#include "engine/widgets.h"
+
+namespace engine {
+
+int Behaviour::StartRoutine(Routine r) { return screen_->Routines().Start(std::move(r)); }
+TweenRunner& Behaviour::Tweens() const { return screen_->Tweens(); }
+
+Screen::Screen(std::string sceneName, std::string layoutFile)
+    : sceneName_(std::move(sceneName)), layoutFile_(std::move(layoutFile)), root_("root") {}
+
+Screen::~Screen() {
+  // Explicit order for the parts that may call into each other while dying.
+  routines_.StopAll();
+  tweens_.StopAllTweens();
+  behaviours_.clear();
+}
+
+Behaviour& Screen::AddBehaviour(Node& n, std::unique_ptr<Behaviour> b) {
+  b->node_ = &n;
+  b->screen_ = this;
+  behaviours_.push_back(std::move(b));
+  return *behaviours_.back();
+}
+
+void Screen::StartPending() {
+  // Behaviours added during a Start are started in the same pass.
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i].get();
+    if (b->started_) continue;
+    b->started_ = true;
+    b->Start();
+  }
+}
+
+void Screen::UpdateAll() {
+  StartPending();
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i].get();
+    if (b->started_) b->Update();
+  }
+}
+
+void Screen::FixedStep(float dt) {
+  for (auto& s : fixedSteps_) s(dt);
+}
+
+static const Node* World3DRoot(const Node& n, const World3D** w) {
+  for (const Node* at = &n; at; at = at->parent())
+    if (auto* c = at->Get<World3D>()) {
+      *w = c;
+      return at;
+    }
+  return nullptr;
+}
+
+glm::vec2 Screen::ScreenPointOf(const Node& n) const {
+  const World3D* w = nullptr;
+  if (const Node* root3d = World3DRoot(n, &w)) {
+    if (Node* camNode = const_cast<Node*>(root3d)->Find(w->cameraNode))
+      if (auto* cam = camNode->Get<Camera>()) return glm::vec2(cam->WorldToScreenPoint(n.WorldPosition()));
+  }
+  return view2d.WorldToScreen(n.WorldPosition());
+}
+
+bool Screen::ButtonRect(const Node& n, glm::vec2& lo, glm::vec2& hi) const {
+  auto* b = n.Get<Button>();
+  if (!b) return false;
+  glm::vec2 size = b->size;
+  if (size.x <= 0 || size.y <= 0)
+    if (auto* s = n.Get<Sprite>()) size = s->size;
+  glm::mat4 m = n.WorldMatrix();
+  glm::vec2 worldScale(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])));
+  glm::vec2 half = size * worldScale * view2d.scale * 0.5f;
+  glm::vec2 c = ScreenPointOf(n);
+  lo = c - half;
+  hi = c + half;
+  return half.x > 0 && half.y > 0;
+}
+
+void Screen::DispatchButtons() {
+  if (!Input::PointerPressed() && !Input::PointerReleased()) return;
+  auto hit = [this](glm::vec2 p) -> Button* {
+    Button* top = nullptr;
+    // Later nodes are drawn on top, so the last hit in tree order wins.
+    root_.Walk([&](Node& n) {
+      if (!n.Get<Button>() || !n.ActiveInHierarchy()) return;
+      glm::vec2 lo, hi;
+      if (ButtonRect(n, lo, hi) && p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y)
+        top = n.Get<Button>();
+    });
+    return top;
+  };
+  if (Input::PointerPressed()) {
+    pressedButton_ = hit(Input::PressPosition());
+    if (pressedButton_) {
+      pressedButton_->SetDown(true);
+      pressedButton_->Pressed.Raise(*pressedButton_);
+    }
+  }
+  if (Input::PointerReleased() && pressedButton_) {
+    Button* b = pressedButton_;
+    pressedButton_ = nullptr;
+    b->SetDown(false);
+    bool swiped = b->tapSlop >= 0 && Input::PressTravel() > b->tapSlop;
+    if (!swiped && b->node().ActiveInHierarchy() && hit(Input::PointerPosition()) == b)
+      b->Released.Raise(*b);
+  }
+}
+
+}  // namespace engine

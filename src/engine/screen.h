@@ -1,0 +1,143 @@
+#pragma once
+// A screen: the node tree built from its layout, the behaviours (controllers
+// and widgets) that run on it, and the routines and tweens it owns. Ending the
+// screen destroys all of them, routines first, so nothing fires into a screen
+// that is gone.
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/routine.h"
+#include "engine/tween.h"
+
+namespace engine {
+
+class Screen;
+class FieldBinder;
+class Button;
+
+// Something that runs on a screen: a screen controller or a widget. Bind()
+// receives the layout's fields, Start() runs once when the screen starts,
+// Update() every frame, in the order the behaviours were created.
+class Behaviour {
+ public:
+  virtual ~Behaviour() = default;
+  virtual void Bind(FieldBinder&) {}
+  virtual void Start() {}
+  virtual void Update() {}
+
+  Node& node() const { return *node_; }
+  Screen& screen() const { return *screen_; }
+  int StartRoutine(Routine r);
+  TweenRunner& Tweens() const;
+
+ private:
+  friend class Screen;
+  Node* node_ = nullptr;
+  Screen* screen_ = nullptr;
+  bool started_ = false;
+};
+
+// How 2D nodes map to screen pixels: pixel = origin + world.xy * scale.
+struct View2D {
+  glm::vec2 origin{0.0f};
+  float scale = 1.0f;
+  glm::vec2 WorldToScreen(glm::vec3 w) const { return origin + glm::vec2(w) * scale; }
+  glm::vec2 ScreenToWorld(glm::vec2 s) const { return (s - origin) / scale; }
+};
+
+// Marks the root of a 3D subtree, drawn through the camera node of that name.
+class World3D : public Component {
+ public:
+  std::string cameraNode;
+};
+
+// Per-screen services (a physics world...): created on demand, destroyed after
+// the nodes.
+class ScreenService {
+ public:
+  virtual ~ScreenService() = default;
+};
+
+class Screen {
+ public:
+  explicit Screen(std::string sceneName, std::string layoutFile = {});
+  ~Screen();
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  const std::string& SceneName() const { return sceneName_; }
+  const std::string& LayoutFile() const { return layoutFile_; }
+  Node& Root() { return root_; }
+  Node* FindNode(std::string_view name) { return root_.Find(name); }
+
+  Behaviour& AddBehaviour(Node& n, std::unique_ptr<Behaviour> b);
+  template <typename T, typename... A>
+  T& AddBehaviour(Node& n, A&&... args) {
+    return static_cast<T&>(AddBehaviour(n, std::make_unique<T>(std::forward<A>(args)...)));
+  }
+  template <typename T>
+  T* FindBehaviour() const {
+    for (auto& b : behaviours_)
+      if (auto* t = dynamic_cast<T*>(b.get())) return t;
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> FindBehaviours() const {
+    std::vector<T*> out;
+    for (auto& b : behaviours_)
+      if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+    return out;
+  }
+
+  template <typename T>
+  T& Service() {
+    for (auto& [t, s] : services_)
+      if (t == typeid(T)) return static_cast<T&>(*s);
+    services_.emplace_back(typeid(T), std::make_unique<T>(*this));
+    return static_cast<T&>(*services_.back().second);
+  }
+  template <typename T>
+  T* FindService() const {
+    for (auto& [t, s] : services_)
+      if (t == typeid(T)) return static_cast<T*>(s.get());
+    return nullptr;
+  }
+
+  RoutineRunner& Routines() { return routines_; }
+  TweenRunner& Tweens() { return tweens_; }
+  View2D view2d;
+
+  // Steps that run at the fixed physics rate.
+  void AddFixedStep(std::function<void(float)> step) { fixedSteps_.push_back(std::move(step)); }
+
+  // Where the centre of a node is drawn, in screen pixels (origin bottom left).
+  glm::vec2 ScreenPointOf(const Node& n) const;
+  // The button hit area of a node in screen pixels: min and max corners.
+  bool ButtonRect(const Node& n, glm::vec2& lo, glm::vec2& hi) const;
+
+  // Frame loop.
+  void StartPending();
+  void DispatchButtons();
+  void UpdateAll();
+  void FixedStep(float dt);
+
+ private:
+  std::string sceneName_, layoutFile_;
+  // Declaration order is destruction order reversed: routines die first, then
+  // tweens, behaviours, nodes, and last the services the nodes may use.
+  std::vector<std::pair<std::type_index, std::unique_ptr<ScreenService>>> services_;
+  Node root_;
+  std::vector<std::function<void(float)>> fixedSteps_;
+  std::vector<std::unique_ptr<Behaviour>> behaviours_;
+  Button* pressedButton_ = nullptr;
+  TweenRunner tweens_;
+  RoutineRunner routines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,277 @@
+#include "engine/script.h"
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/storage.h"
+#include "engine/widgets.h"
+
+namespace engine {
+namespace {
+const std::map<std::string, std::pair<size_t, size_t>> kArity = {
+    {"wait", {1, 1}},          {"frames", {1, 1}},         {"press", {2, 2}},
+    {"move", {2, 2}},          {"release", {2, 2}},        {"tap", {2, 2}},
+    {"swipe", {5, 5}},         {"tap-node", {1, 1}},       {"tap-if-visible", {1, 1}},
+    {"key", {1, 1}},           {"expect-log", {1, 2}},     {"expect-screen", {1, 2}},
+    {"dump", {1, 1}},          {"quit", {0, 0}},
+};
+
+bool ToNumber(const std::string& s, double& out) {
+  try {
+    size_t used = 0;
+    out = std::stod(s, &used);
+    return used == s.size() && std::isfinite(out);
+  } catch (...) {
+    return false;
+  }
+}
+
+nlohmann::json DumpNode(const Node& n) {
+  nlohmann::json j;
+  j["name"] = n.name;
+  j["active"] = n.activeSelf();
+  j["position"] = {n.position.x, n.position.y, n.position.z};
+  j["rotation"] = {n.rotation.x, n.rotation.y, n.rotation.z};
+  j["scale"] = {n.scale.x, n.scale.y, n.scale.z};
+  if (auto* s = n.Get<Sprite>()) j["sprite"] = s->CurrentName();
+  if (auto* t = n.Get<TextLabel>()) j["text"] = t->Committed();
+  j["children"] = nlohmann::json::array();
+  for (auto& c : n.children()) j["children"].push_back(DumpNode(*c));
+  return j;
+}
+}  // namespace
+
+ScriptRunner::ScriptRunner(Engine& engine, FrameFn frame, double frameTime)
+    : engine_(engine), frame_(std::move(frame)), frameTime_(frameTime) {}
+
+ScriptRunner::~ScriptRunner() = default;
+
+void ScriptRunner::AddCommand(std::string name, Command c) { extra_[std::move(name)] = std::move(c); }
+
+std::vector<std::string> ScriptRunner::Tokenize(const std::string& line) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    if (std::isspace(static_cast<unsigned char>(line[i]))) {
+      ++i;
+      continue;
+    }
+    if (line[i] == '#') break;
+    std::string word;
+    if (line[i] == '"') {
+      size_t end = line.find('"', i + 1);
+      if (end == std::string::npos) end = line.size();
+      word = line.substr(i + 1, end - i - 1);
+      i = end + 1;
+    } else {
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) word += line[i++];
+    }
+    out.push_back(word);
+  }
+  return out;
+}
+
+bool ScriptRunner::Load(const std::string& text, std::string* error) {
+  lines_.clear();
+  std::istringstream in(text);
+  std::string raw;
+  int number = 0;
+  while (std::getline(in, raw)) {
+    ++number;
+    auto words = Tokenize(raw);
+    if (words.empty()) continue;
+    const std::string& cmd = words[0];
+    size_t argc = words.size() - 1;
+    auto it = kArity.find(cmd);
+    bool known = it != kArity.end() || extra_.count(cmd);
+    if (!known) {
+      if (error) *error = "line " + std::to_string(number) + ": unknown command '" + cmd + "'";
+      return false;
+    }
+    if (it != kArity.end() && (argc < it->second.first || argc > it->second.second)) {
+      if (error) *error = "line " + std::to_string(number) + ": wrong number of arguments to '" + cmd + "'";
+      return false;
+    }
+    lines_.push_back({number, std::move(words)});
+  }
+  return true;
+}
+
+bool ScriptRunner::LoadFile(const std::string& path, std::string* error) {
+  auto text = Storage::ReadFile(path);
+  if (!text) {
+    if (error) *error = "cannot read script " + path;
+    return false;
+  }
+  return Load(*text, error);
+}
+
+bool ScriptRunner::Frame() {
+  if (quit_) return false;
+  if (!frame_()) quit_ = true;
+  return !quit_;
+}
+
+int ScriptRunner::Run() {
+  for (auto& line : lines_) {
+    std::string error;
+    if (!Execute(line, error)) {
+      std::fprintf(stderr, "script line %d: %s\n", line.number, error.c_str());
+      return kFailed;
+    }
+    if (quit_ || stop_) break;
+  }
+  return kFinished;
+}
+
+bool ScriptRunner::RunFor(double seconds) {
+  long n = long(std::ceil(seconds / frameTime_ - 1e-9));
+  for (long i = 0; i < n; ++i)
+    if (!Frame()) return false;
+  return true;
+}
+
+bool ScriptRunner::Tap(float x, float y) {
+  Input::FeedPointerDown({x, y});
+  if (!Frame()) return false;
+  Input::FeedPointerUp({x, y});
+  return Frame();
+}
+
+bool ScriptRunner::TapNode(const std::string& name, bool required, std::string& error) {
+  Screen* s = engine_.Live();
+  Node* found = nullptr;
+  if (s)
+    s->Root().Walk([&](Node& n) {
+      if (!found && n.name == name && n.ActiveInHierarchy()) found = &n;
+    });
+  if (!found) {
+    if (required) error = "no visible node named '" + name + "' on \"" + engine_.LiveSceneName() + "\"";
+    return !required;
+  }
+  glm::vec2 p = Input::ToTopLeft(s->ScreenPointOf(*found));
+  Tap(p.x, p.y);
+  return true;
+}
+
+bool ScriptRunner::ExpectLog(const std::string& text, double seconds, std::string& error) {
+  double deadline = Time::Now() + seconds;
+  for (;;) {
+    auto& lines = log_.Lines();
+    for (; logCursor_ < lines.size(); ++logCursor_)
+      if (lines[logCursor_].find(text) != std::string::npos) {
+        ++logCursor_;
+        return true;
+      }
+    if (Time::Now() + kTimeEpsilon >= deadline || !Frame()) break;
+  }
+  error = "expected a log line containing \"" + text + "\" within " + std::to_string(seconds) + " s";
+  return quit_;  // the game quitting ends the run without a failure
+}
+
+bool ScriptRunner::ExpectScreen(const std::string& name, double seconds, std::string& error) {
+  double deadline = Time::Now() + seconds;
+  for (;;) {
+    if (engine_.LiveSceneName() == name) return true;
+    if (Time::Now() + kTimeEpsilon >= deadline || !Frame()) break;
+  }
+  error = "expected screen \"" + name + "\" within " + std::to_string(seconds) + " s, but \"" +
+          engine_.LiveSceneName() + "\" is live";
+  return quit_;
+}
+
+bool ScriptRunner::Dump(const std::string& file, std::string& error) {
+  Screen* s = engine_.Live();
+  nlohmann::json j = s ? DumpNode(s->Root()) : nlohmann::json::object();
+  if (!Storage::WriteFileAtomic(file, j.dump(2) + "\n")) {
+    error = "cannot write " + file;
+    return false;
+  }
+  return true;
+}
+
+bool ScriptRunner::Execute(const Line& line, std::string& error) {
+  const Args& w = line.words;
+  const std::string& cmd = w[0];
+  Args args(w.begin() + 1, w.end());
+  if (auto it = extra_.find(cmd); it != extra_.end()) return it->second(args, error);
+
+  std::vector<double> num;
+  auto numbers = [&](size_t from, size_t count) {
+    num.clear();
+    for (size_t i = from; i < from + count && i < args.size(); ++i) {
+      double v;
+      if (!ToNumber(args[i], v)) {
+        error = "'" + args[i] + "' is not a number";
+        return false;
+      }
+      num.push_back(v);
+    }
+    return true;
+  };
+  double seconds = 10.0;
+  if (cmd == "wait") return numbers(0, 1) && (RunFor(num[0]), true);
+  if (cmd == "frames") {
+    if (!numbers(0, 1)) return false;
+    for (long i = 0; i < long(num[0]); ++i)
+      if (!Frame()) break;
+    return true;
+  }
+  if (cmd == "press" || cmd == "move" || cmd == "release" || cmd == "tap") {
+    if (!numbers(0, 2)) return false;
+    glm::vec2 p(num[0], num[1]);
+    if (cmd == "tap") return Tap(p.x, p.y), true;
+    if (cmd == "press") Input::FeedPointerDown(p);
+    if (cmd == "move") Input::FeedPointerMove(p);
+    if (cmd == "release") Input::FeedPointerUp(p);
+    Frame();
+    return true;
+  }
+  if (cmd == "swipe") {
+    if (!numbers(0, 5)) return false;
+    glm::vec2 a(num[0], num[1]), b(num[2], num[3]);
+    long steps = std::max(1L, long(std::ceil(num[4] / frameTime_ - 1e-9)));
+    Input::FeedPointerDown(a);
+    if (!Frame()) return true;
+    for (long i = 1; i <= steps; ++i) {
+      Input::FeedPointerMove(a + (b - a) * (float(i) / float(steps)));
+      if (!Frame()) return true;
+    }
+    Input::FeedPointerUp(b);
+    Frame();
+    return true;
+  }
+  if (cmd == "tap-node") return TapNode(args[0], true, error);
+  if (cmd == "tap-if-visible") return TapNode(args[0], false, error);
+  if (cmd == "key") {
+    if (args[0] != "escape") {
+      error = "unknown key '" + args[0] + "' (only escape)";
+      return false;
+    }
+    Input::FeedEscape();
+    Frame();
+    return true;
+  }
+  if (cmd == "expect-log" || cmd == "expect-screen") {
+    if (args.size() > 1) {
+      if (!numbers(1, 1)) return false;
+      seconds = num[0];
+    }
+    return cmd == "expect-log" ? ExpectLog(args[0], seconds, error)
+                               : ExpectScreen(args[0], seconds, error);
+  }
+  if (cmd == "dump") return Dump(args[0], error);
+  if (cmd == "quit") {
+    stop_ = true;
+    return true;
+  }
+  error = "unknown command '" + cmd + "'";
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// Scripted runs: drive the game from a text file, one command a line, through
+// the same input path as a player. Tests, e2e runs and benchmarks share it.
+//
+//   wait S | frames N | press X Y | move X Y | release X Y | tap X Y
+//   swipe X1 Y1 X2 Y2 S | tap-node NAME | tap-if-visible NAME | key escape
+//   expect-log TEXT [S] | expect-screen NAME [S] | dump FILE | quit
+//
+// Coordinates are design-space pixels with the origin at the top left. Each
+// input command runs exactly one frame with its input (swipe: one per step).
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace engine {
+
+class Engine;
+
+class ScriptRunner {
+ public:
+  // Runs one frame; false once the game has quit.
+  using FrameFn = std::function<bool()>;
+  using Args = std::vector<std::string>;
+  // A command: returns false and sets error when it fails.
+  using Command = std::function<bool(const Args& args, std::string& error)>;
+
+  ScriptRunner(Engine& engine, FrameFn frame, double frameTime);
+  ~ScriptRunner();
+
+  void AddCommand(std::string name, Command c);
+  // Reads the script; false with a message naming the line on a syntax error.
+  bool Load(const std::string& text, std::string* error);
+  bool LoadFile(const std::string& path, std::string* error);
+
+  enum Status { kFinished = 0, kFailed = 1, kBadScript = 2 };
+  // Runs the script to its end, a quit, or the first failure (printed to stderr).
+  int Run();
+
+  // For commands: run one frame; false when the game quit.
+  bool Frame();
+  bool GameQuit() const { return quit_; }
+
+  static std::vector<std::string> Tokenize(const std::string& line);
+
+ private:
+  struct Line {
+    int number;
+    Args words;
+  };
+  bool Execute(const Line& line, std::string& error);
+  bool RunFor(double seconds);
+  bool Tap(float x, float y);
+  bool TapNode(const std::string& name, bool required, std::string& error);
+  bool ExpectLog(const std::string& text, double seconds, std::string& error);
+  bool ExpectScreen(const std::string& name, double seconds, std::string& error);
+  bool Dump(const std::string& file, std::string& error);
+
+  Engine& engine_;
+  FrameFn frame_;
+  double frameTime_;
+  std::map<std::string, Command> extra_;
+  std::vector<Line> lines_;
+  LogCapture log_;
+  size_t logCursor_ = 0;
+  bool quit_ = false;
+  bool stop_ = false;
+};
+
+}  // namespace engine

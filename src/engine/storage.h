@@ -1,0 +1,49 @@
+#pragma once
+// Files: the built-in resources folder, the per-user data folder and the
+// key/value settings file. Every write is atomic: a temporary file in the same
+// folder, flushed, then renamed over the old one, so a failed write never
+// leaves a stored file half written.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Storage {
+ public:
+  static void SetResourcesDir(std::filesystem::path dir);
+  static void SetDataDir(std::filesystem::path dir);
+  static const std::filesystem::path& ResourcesDir();
+  // The per-user data folder (created on first use).
+  static const std::filesystem::path& DataDir();
+
+  // A built-in text resource addressed by its path without extension
+  // ("language_files/beach/go/go-en"); tries .json, .txt, then the bare name.
+  static std::optional<std::string> ReadResourceText(std::string_view pathWithoutExtension);
+
+  static bool FileExists(const std::filesystem::path& p);
+  static std::optional<std::string> ReadFile(const std::filesystem::path& p);
+  static bool WriteFileAtomic(const std::filesystem::path& p, std::string_view bytes);
+  static bool CreateDirectories(const std::filesystem::path& p);
+};
+
+// The key/value store kept across runs, in "settings.json" in the data folder.
+class Settings {
+ public:
+  static constexpr const char* kFileName = "settings.json";
+
+  static std::optional<std::string> Get(std::string_view key);
+  static bool Has(std::string_view key) { return Get(key).has_value(); }
+  static void Set(std::string_view key, std::string value);
+  static void Remove(std::string_view key);
+  // Writes the store to disk at once; false (and a log line) when that failed.
+  static bool Flush();
+  // Values given on the command line: they win over the file and are not saved.
+  static void SetOverride(std::string_view key, std::string value);
+  // Forget what was loaded (tests, or a new data folder).
+  static void Reload();
+};
+
+}  // namespace engine

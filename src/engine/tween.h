@@ -1,0 +1,58 @@
+#pragma once
+// Tweens: move or scale one axis of a node to a value, or move it by an
+// offset, over a time after a delay, with an easing curve; then call a
+// completion callback. They belong to a screen and are stepped by its clock.
+#include <functional>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/node.h"
+
+namespace engine {
+
+enum class Ease { Linear, InOutExpo };
+enum class Axis { X = 0, Y = 1, Z = 2 };
+
+float ApplyEase(Ease e, float t);
+
+class TweenRunner {
+ public:
+  using Done = std::function<void()>;
+
+  int MoveTo(Node& n, Axis a, float to, float time, float delay, Ease e, Done done = {});
+  int ScaleTo(Node& n, Axis a, float to, float time, float delay, Ease e, Done done = {});
+  // Moves by an offset from wherever the node is when the tween begins.
+  int MoveBy(Node& n, glm::vec3 offset, float time, float delay, Ease e, Done done = {});
+  // Stops every tween of the node, delayed ones included: none of them completes.
+  void StopAll(const Node& n);
+  void StopAllTweens();
+  bool IsTweening(const Node& n) const;
+  size_t Count() const;
+
+  // Advances all tweens to the current clock time and fires completions.
+  void Step();
+
+ private:
+  enum class Prop { Position, Scale };
+  struct Tween {
+    int id;
+    Node* node;
+    Prop prop;
+    glm::bvec3 mask;  // axes that move
+    glm::vec3 to;     // absolute target (or offset for relative moves)
+    bool relative;
+    glm::vec3 from{0.0f};
+    double startTime;
+    long createdFrame;
+    float delay, time;
+    Ease ease;
+    bool begun = false;
+    bool dead = false;
+    Done done;
+  };
+  int Add(Tween t);
+  std::vector<Tween> tweens_;
+  int next_ = 1;
+};
+
+}  // namespace engine
