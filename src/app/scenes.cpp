@@ -1,9 +1,13 @@
 #include "app/scenes.h"
 
 #include "app/test_screens.h"
+#include "core/audio_emitter.h"
 #include "engine/engine.h"
 
-void RegisterBehaviours() { RegisterTestBehaviours(); }
+void RegisterBehaviours() {
+  RegisterAudioBehaviours();
+  RegisterTestBehaviours();
+}
 
 void RegisterScenes(engine::Engine& engine, bool testScreens) {
   engine.RegisterLayoutScene("TitleScene", "layouts/title.json");
