@@ -13,6 +13,7 @@ void RegisterScenes(engine::Engine& engine, bool testScreens) {
   engine.RegisterLayoutScene("TitleScene", "layouts/title.json");
   if (testScreens) {
     engine.RegisterLayoutScene("EngineTestScene", "layouts/test/engine_test.json");
+    engine.RegisterLayoutScene("EngineTestNextScene", "layouts/test/engine_test_next.json");
   }
 }
 

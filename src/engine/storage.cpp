@@ -171,6 +171,8 @@ void Settings::SetOverride(std::string_view key, std::string value) {
   S().overrides[std::string(key)] = std::move(value);
 }
 
+void Settings::ClearOverrides() { S().overrides.clear(); }
+
 void Settings::Reload() {
   S().loaded = false;
   S().brokenFileSeen = false;

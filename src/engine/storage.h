@@ -42,6 +42,7 @@ class Settings {
   static bool Flush();
   // Values given on the command line: they win over the file and are not saved.
   static void SetOverride(std::string_view key, std::string value);
+  static void ClearOverrides();
   // Forget what was loaded (tests, or a new data folder).
   static void Reload();
 };
