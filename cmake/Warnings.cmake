@@ -1,6 +1,11 @@
 # Strict warnings for our own code; third-party headers come in as SYSTEM includes.
 function(pg_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  # GCC 12 reports false -Wrestrict positives inside std::string at -O2/-O3
+  # (GCC bug 105329); keep the check off rather than litter the code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # One library per source folder: pg_library(name SOURCES ... DEPS ...)
