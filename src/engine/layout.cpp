@@ -4,8 +4,10 @@
 #include <set>
 #include <nlohmann/json.hpp>
 
+#include "engine/attachment_parsers.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
+#include "engine/fonts.h"
 #include "engine/log.h"
 #include "engine/pictures.h"
 #include "engine/storage.h"
@@ -41,11 +43,12 @@ void ParseSprite(Node& n, const json& j, LayoutContext& ctx) {
     ctx.Error("no picture '" + s.collection + "/" + name + "' for node '" + n.name + "'");
 }
 
-void ParseText(Node& n, const json& j, LayoutContext&) {
+void ParseText(Node& n, const json& j, LayoutContext& ctx) {
   auto& t = n.Add<TextLabel>();
   t.box = JsonVec2(j.value("box", json()), glm::vec2(0.0f));
   t.fontSize = j.value("size", 48.0f);
   t.font = j.value("font", "bold");
+  if (!Fonts::Has(t.font)) ctx.Error("no font '" + t.font + "' for node '" + n.name + "'");
   t.color = JsonColor(j.value("color", json()), glm::vec4(1.0f));
   t.align = ParseAlign(j.value("align", "center"));
   t.text = j.value("text", "");
@@ -82,6 +85,7 @@ void RegisterBuiltins() {
   Attachments().emplace("button", ParseButton);
   Attachments().emplace("camera", ParseCamera);
   Attachments().emplace("world3d", ParseWorld3D);
+  RegisterSceneAttachments();
 }
 
 struct PendingBehaviour {
@@ -231,6 +235,7 @@ std::unique_ptr<Screen> Layout::FromText(const std::string& sceneName, const std
     for (auto& child : *n) BuildNode(screen->Root(), child, ctx, pending);
   else
     ctx.Error("has no \"nodes\" array");
+  CheckAttachmentsAfterBuild(ctx);
 
   // Behaviours are created after the whole tree exists, so fields can bind to
   // any node, and in layout order, which is also their update order.
