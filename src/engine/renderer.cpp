@@ -1,0 +1,347 @@
+#include "engine/renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+#include "engine/camera.h"
+#include "engine/display.h"
+#include "engine/mesh.h"
+#include "engine/sprite_batch.h"
+#include "engine/widgets.h"
+
+namespace engine {
+namespace {
+
+SDL_Color ToColor(glm::vec4 c) {
+  auto b = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+// Light for meshes: from above, a little from the front and the right.
+const glm::vec3 kLightDir = glm::normalize(glm::vec3(0.35f, 0.85f, 0.4f));
+constexpr float kAmbient = 0.55f;
+// Faces are split into a grid so the affine texture mapping of triangles
+// does not visibly bend the pictures under perspective.
+constexpr int kFaceGrid = 4;
+
+struct CubeSide {
+  glm::vec3 normal, up;
+};
+// Picture "up" on each side: the side faces stand upright, the top and bottom
+// faces have their top towards -Z and +Z.
+constexpr CubeSide kCubeSides[] = {{{0, 0, 1}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}},
+                                   {{0, 1, 0}, {0, 0, -1}}, {{0, -1, 0}, {0, 0, 1}},
+                                   {{1, 0, 0}, {0, 1, 0}},  {{-1, 0, 0}, {0, 1, 0}}};
+}  // namespace
+
+struct Renderer::Face {
+  SDL_Texture* texture;
+  float depth;
+  int firstVertex, vertexCount, firstIndex, indexCount;
+};
+
+Renderer::Renderer(SDL_Renderer* r) : renderer_(r), textures_(r), texts_(r) {}
+Renderer::~Renderer() = default;
+
+SDL_Rect Renderer::FitDesign(int w, int h, float* scale) {
+  float s = std::min(float(w) / Display::kDesignWidth, float(h) / Display::kDesignHeight);
+  if (s <= 0.0f) s = 1.0f;
+  int vw = int(std::lround(Display::kDesignWidth * s));
+  int vh = int(std::lround(Display::kDesignHeight * s));
+  if (scale) *scale = s;
+  return {(w - vw) / 2, (h - vh) / 2, vw, vh};
+}
+
+glm::vec2 Renderer::OutputToDesign(glm::vec2 p) const {
+  return {(p.x - float(viewport_.x)) / scale_, (p.y - float(viewport_.y)) / scale_};
+}
+
+SDL_FPoint Renderer::ToOutput(glm::vec2 d) const {
+  return {float(viewport_.x) + d.x * scale_,
+          float(viewport_.y) + (float(Display::kDesignHeight) - d.y) * scale_};
+}
+
+void Renderer::Quad(SDL_Texture* tex, const glm::vec2 c[4], glm::vec4 uv, glm::vec4 color) {
+  SDL_Color col = ToColor(color);
+  SDL_Vertex v[4];
+  const glm::vec2 tc[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
+  for (int i = 0; i < 4; ++i) {
+    v[i].position = ToOutput(c[i]);
+    v[i].color = col;
+    v[i].tex_coord = {tc[i].x, tc[i].y};
+  }
+  static const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+void Renderer::Draw(Screen* screen) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  viewport_ = FitDesign(w, h, &scale_);
+  stats_ = {};
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  // Nothing may spill into the letterbox bars.
+  SDL_RenderSetClipRect(renderer_, &viewport_);
+  if (screen) DrawNode(screen->Root(), *screen);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  texts_.EndFrame();
+}
+
+void Renderer::DrawNode(Node& n, Screen& screen) {
+  if (!n.activeSelf()) return;
+  if (auto* w = n.Get<World3D>()) {
+    Draw3D(n, *w);
+    return;
+  }
+  DrawBatch(n, screen);
+  DrawSprite(n, screen);
+  DrawText(n, screen);
+  for (auto& c : n.children()) DrawNode(*c, screen);
+}
+
+void Renderer::DrawSprite(Node& n, Screen& screen) {
+  auto* s = n.Get<Sprite>();
+  if (!s || !s->enabled || s->CurrentName().empty()) return;
+  const auto& tex = textures_.Get(s->collection, s->CurrentName());
+  if (!tex.texture) return;
+  glm::vec2 size = s->size;
+  if (size.x <= 0.0f || size.y <= 0.0f) size = glm::vec2(tex.width, tex.height);
+  glm::vec4 color = s->color;
+  if (auto* b = n.Get<Button>(); b && b->IsDown()) color *= b->pressedTint;
+  glm::mat4 m = n.WorldMatrix();
+  glm::vec2 half = size * 0.5f;
+  const glm::vec2 local[4] = {
+      {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+  glm::vec2 c[4];
+  for (int i = 0; i < 4; ++i)
+    c[i] = screen.view2d.WorldToScreen(glm::vec3(m * glm::vec4(local[i], 0.0f, 1.0f)));
+  Quad(tex.texture, c, {0, 0, 1, 1}, color);
+  ++stats_.sprites;
+}
+
+void Renderer::DrawText(Node& n, Screen& screen) {
+  auto* t = n.Get<TextLabel>();
+  if (!t || t->Committed().empty()) return;
+  // Rasterised at the size the text has on the output; the node's own scale
+  // (a card flipping) is applied to the quad, so the texture stays cached.
+  float px = t->fontSize * scale_ * screen.view2d.scale;
+  if (px < 1.0f) return;
+  float toLocal = 1.0f / (scale_ * screen.view2d.scale);
+  int wrap = t->box.x > 0.0f ? int(t->box.x / toLocal) : 0;
+  const auto& e = texts_.Get(t->font, int(std::lround(px)), t->Committed(), wrap, t->align);
+  if (!e.texture) return;
+  float bw = float(e.width) * toLocal, bh = float(e.height) * toLocal;
+  float x0 = -bw * 0.5f;
+  if (t->align == TextAlign::Left) x0 = t->box.x > 0.0f ? -t->box.x * 0.5f : 0.0f;
+  if (t->align == TextAlign::Right) x0 = t->box.x > 0.0f ? t->box.x * 0.5f - bw : -bw;
+  glm::mat4 m = n.WorldMatrix();
+  const glm::vec2 local[4] = {
+      {x0, -bh * 0.5f}, {x0 + bw, -bh * 0.5f}, {x0 + bw, bh * 0.5f}, {x0, bh * 0.5f}};
+  glm::vec2 c[4];
+  for (int i = 0; i < 4; ++i)
+    c[i] = screen.view2d.WorldToScreen(glm::vec3(m * glm::vec4(local[i], 0.0f, 1.0f)));
+  Quad(e.texture, c, {0, 0, 1, 1}, t->color);
+  ++stats_.texts;
+}
+
+void Renderer::DrawBatch(Node& n, Screen& screen) {
+  auto* b = n.Get<SpriteBatch>();
+  if (!b || !b->enabled || !b->Built() || b->Entries().empty()) return;
+  glm::mat4 m = n.WorldMatrix();
+  SDL_Color col = ToColor(b->color);
+  // One geometry call per picture: the batch is drawn as a few meshes.
+  std::map<SDL_Texture*, std::pair<std::vector<SDL_Vertex>, std::vector<int>>> meshes;
+  for (auto& e : b->Entries()) {
+    const auto& tex = textures_.Get(b->collection, e.picture);
+    if (!tex.texture) continue;
+    glm::vec2 size = b->entrySize;
+    if (size.x <= 0.0f || size.y <= 0.0f)
+      size = glm::vec2(tex.width, tex.height) / std::max(b->pixelsPerUnit, 1e-3f);
+    glm::mat4 em = m * e.placement;
+    glm::vec2 half = size * 0.5f;
+    const glm::vec2 local[4] = {
+        {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    const SDL_FPoint tc[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    auto& [verts, idx] = meshes[tex.texture];
+    int base = int(verts.size());
+    for (int i = 0; i < 4; ++i) {
+      glm::vec2 p = screen.view2d.WorldToScreen(glm::vec3(em * glm::vec4(local[i], 0.0f, 1.0f)));
+      verts.push_back({ToOutput(p), col, tc[i]});
+    }
+    for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+    ++stats_.batchEntries;
+  }
+  for (auto& [tex, mesh] : meshes)
+    SDL_RenderGeometry(renderer_, tex, mesh.first.data(), int(mesh.first.size()),
+                       mesh.second.data(), int(mesh.second.size()));
+}
+
+void Renderer::Draw3D(Node& root, const World3D& world) {
+  Node* camNode = root.Find(world.cameraNode);
+  Camera* cam = camNode ? camNode->Get<Camera>() : nullptr;
+  if (!cam || !camNode->ActiveInHierarchy()) return;
+  glm::mat4 viewProj = cam->Projection() * cam->View();
+  vertices_.clear();
+  indices_.clear();
+  faces_.clear();
+  // Walk the active part of the subtree.
+  auto walk = [&](auto& self, Node& n) -> void {
+    if (!n.activeSelf()) return;
+    if (auto* m = n.Get<Mesh>(); m && m->enabled) {
+      CollectFaces(*m, *cam, viewProj);
+      ++stats_.meshes;
+    }
+    for (auto& c : n.children()) self(self, *c);
+  };
+  walk(walk, root);
+  // Painter's order: far faces first.
+  std::vector<const Face*> order;
+  for (auto& f : faces_) order.push_back(&f);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Face* a, const Face* b) { return a->depth > b->depth; });
+  for (const Face* f : order) {
+    SDL_RenderGeometry(renderer_, f->texture, vertices_.data() + f->firstVertex, f->vertexCount,
+                       indices_.data() + f->firstIndex, f->indexCount);
+    ++stats_.meshFaces;
+  }
+}
+
+void Renderer::CollectFaces(const Mesh& mesh, const Camera& cam, const glm::mat4& viewProj) {
+  const Node& n = mesh.node();
+  glm::mat4 model = n.WorldMatrix();
+  glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(model)));
+  glm::vec3 camPos = cam.node().WorldPosition();
+  glm::mat4 view = cam.View();
+  glm::vec3 half = mesh.size * 0.5f;
+
+  int sideCount = mesh.shape == Mesh::Shape::Cube ? 6 : 1;
+  for (int side = 0; side < sideCount; ++side) {
+    glm::vec3 normal = kCubeSides[side].normal, up = kCubeSides[side].up;
+    glm::vec3 right = glm::cross(up, normal);
+    auto extent = [&](glm::vec3 axis) { return glm::dot(glm::abs(axis), half); };
+    glm::vec3 centre = mesh.shape == Mesh::Shape::Cube ? normal * extent(normal) : glm::vec3(0.0f);
+    float hr = extent(right), hu = extent(up);
+
+    glm::vec3 worldCentre = glm::vec3(model * glm::vec4(centre, 1.0f));
+    glm::vec3 worldNormal = glm::normalize(normalMat * normal);
+    if (mesh.cullBack && glm::dot(worldNormal, camPos - worldCentre) <= 0.0f) continue;
+
+    // The picture of this face.
+    int faceValue = CubeFaceOnAxis(normal);
+    SDL_Texture* tex = nullptr;
+    glm::vec4 uv(0, 0, 1, 1);
+    const std::string& own =
+        mesh.shape == Mesh::Shape::Cube ? mesh.FacePicture(faceValue) : std::string();
+    if (!own.empty()) {
+      tex = textures_.Get(mesh.faceCollection, own).texture;
+    } else if (!mesh.material.mainPicture.empty()) {
+      tex = textures_.Get(mesh.material.mainPicture).texture;
+      if (mesh.mapping == Mesh::Mapping::Atlas3x2 && mesh.shape == Mesh::Shape::Cube) {
+        int cell = faceValue - 1;
+        float u0 = float(cell % 3) / 3.0f, v0 = float(cell / 3) / 2.0f;
+        uv = {u0, v0, u0 + 1.0f / 3.0f, v0 + 0.5f};
+      }
+    }
+    glm::vec4 color = mesh.material.color;
+    if (mesh.lit) {
+      float shade = kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(worldNormal, kLightDir));
+      color = glm::vec4(glm::vec3(color) * shade, color.a);
+    }
+    SDL_Color col = ToColor(color);
+
+    Face face{tex,
+              -(view * glm::vec4(worldCentre, 1.0f)).z,
+              int(vertices_.size()),
+              0,
+              int(indices_.size()),
+              0};
+    bool visible = true;
+    for (int j = 0; j <= kFaceGrid && visible; ++j)
+      for (int i = 0; i <= kFaceGrid; ++i) {
+        float a = -1.0f + 2.0f * float(i) / kFaceGrid, b = -1.0f + 2.0f * float(j) / kFaceGrid;
+        glm::vec3 local = centre + right * (a * hr) + up * (b * hu);
+        glm::vec4 clip = viewProj * model * glm::vec4(local, 1.0f);
+        if (clip.w <= cam.nearPlane) {  // behind or too near the camera: leave the face out
+          visible = false;
+          break;
+        }
+        glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        glm::vec2 design((ndc.x + 1.0f) * 0.5f * float(Display::Width()),
+                         (ndc.y + 1.0f) * 0.5f * float(Display::Height()));
+        float u = (a + 1.0f) * 0.5f, v = (1.0f - b) * 0.5f;
+        vertices_.push_back(
+            {ToOutput(design), col, {uv.x + (uv.z - uv.x) * u, uv.y + (uv.w - uv.y) * v}});
+      }
+    if (!visible) {
+      vertices_.resize(size_t(face.firstVertex));
+      continue;
+    }
+    int row = kFaceGrid + 1;
+    for (int j = 0; j < kFaceGrid; ++j)
+      for (int i = 0; i < kFaceGrid; ++i) {
+        int v0 = j * row + i;  // relative to the face's first vertex
+        for (int k : {v0, v0 + 1, v0 + row + 1, v0, v0 + row + 1, v0 + row}) indices_.push_back(k);
+      }
+    face.vertexCount = int(vertices_.size()) - face.firstVertex;
+    face.indexCount = int(indices_.size()) - face.firstIndex;
+    faces_.push_back(face);
+  }
+}
+
+// ------------------------------------------------------------------ offscreen
+OffscreenRenderer::OffscreenRenderer(int w, int h) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
+  if (sdl_) {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    renderer_ = std::make_unique<Renderer>(sdl_);
+  }
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+  renderer_.reset();
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void OffscreenRenderer::Draw(Screen* screen) {
+  if (renderer_) renderer_->Draw(screen);
+}
+
+uint32_t OffscreenRenderer::PixelAt(int x, int y) const {
+  if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+  auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+  uint32_t argb;
+  std::memcpy(&argb, row + x * 4, 4);
+  return argb & 0xFFFFFFu;
+}
+
+bool OffscreenRenderer::SavePng(const std::string& file, std::string& error) const {
+  if (!surface_) {
+    error = "no surface to save";
+    return false;
+  }
+  if (IMG_SavePNG(surface_, file.c_str()) != 0) {
+    error = "cannot write " + file + ": " + IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+bool OffscreenScreenshot(Screen* live, const std::string& file, std::string& error) {
+  static OffscreenRenderer offscreen;
+  if (!offscreen.Ok()) {
+    error = std::string("cannot make an off-screen renderer: ") + SDL_GetError();
+    return false;
+  }
+  offscreen.Draw(live);
+  return offscreen.SavePng(file, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+// Draws a screen's node tree with an SDL_Renderer. The 1920 x 1080 design
+// space is scaled to fit the output and letterboxed with black bars.
+//
+// Drawing order is tree order, parents before children. Under a World3D node
+// the meshes are drawn through that subtree's camera instead (sorted far to
+// near, back faces culled); everywhere else a node's sprite batch, sprite and
+// text label draw at its world transform through the screen's view2d, so a card
+// that scales one axis to flip or moves to fly looks right. A button's sprite
+// is tinted with pressedTint while the button is held. Only committed text is
+// drawn.
+#include <SDL.h>
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/screen.h"
+#include "engine/text_cache.h"
+#include "engine/texture_cache.h"
+
+namespace engine {
+
+class Mesh;
+class Camera;
+
+class Renderer {
+ public:
+  // What the last Draw drew, for tests and benchmarks.
+  struct Stats {
+    int sprites = 0, texts = 0, batchEntries = 0, meshes = 0, meshFaces = 0;
+  };
+
+  explicit Renderer(SDL_Renderer* renderer);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Clears the output to black and draws the screen (null: black only).
+  void Draw(Screen* screen);
+
+  // Where the design space lies on an output of that size, and its scale.
+  static SDL_Rect FitDesign(int outputWidth, int outputHeight, float* scale);
+  SDL_Rect Viewport() const { return viewport_; }
+  // An output pixel as a design pixel (origin top left), for pointer input.
+  glm::vec2 OutputToDesign(glm::vec2 outputPixel) const;
+
+  const Stats& LastStats() const { return stats_; }
+  TextureCache& Textures() { return textures_; }
+  TextCache& Texts() { return texts_; }
+  SDL_Renderer* Sdl() const { return renderer_; }
+
+ private:
+  struct Face;
+  void DrawNode(Node& n, Screen& screen);
+  void DrawSprite(Node& n, Screen& screen);
+  void DrawText(Node& n, Screen& screen);
+  void DrawBatch(Node& n, Screen& screen);
+  void Draw3D(Node& root, const World3D& world);
+  void CollectFaces(const Mesh& mesh, const Camera& camera, const glm::mat4& viewProj);
+  // Design pixel (origin bottom left) to output pixel.
+  SDL_FPoint ToOutput(glm::vec2 design) const;
+  void Quad(SDL_Texture* tex, const glm::vec2 corners[4], glm::vec4 uv, glm::vec4 color);
+
+  SDL_Renderer* renderer_;
+  TextureCache textures_;
+  TextCache texts_;
+  SDL_Rect viewport_{0, 0, 1920, 1080};
+  float scale_ = 1.0f;
+  Stats stats_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Face> faces_;
+};
+
+// A renderer that draws into a 1920 x 1080 memory surface through SDL's
+// software renderer: headless screenshots and benchmarks, no display needed.
+class OffscreenRenderer {
+ public:
+  OffscreenRenderer(int width = 1920, int height = 1080);
+  ~OffscreenRenderer();
+  OffscreenRenderer(const OffscreenRenderer&) = delete;
+  OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+
+  bool Ok() const { return renderer_ != nullptr; }
+  void Draw(Screen* screen);
+  SDL_Surface* Surface() const { return surface_; }
+  // The colour at a pixel (origin top left) as 0xRRGGBB.
+  uint32_t PixelAt(int x, int y) const;
+  bool SavePng(const std::string& file, std::string& error) const;
+  Renderer& Draws() { return *renderer_; }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+// The headless screenshot (engine::SetOffscreenShot takes it): draws the live
+// screen with a process-wide OffscreenRenderer and writes a PNG.
+bool OffscreenScreenshot(Screen* live, const std::string& file, std::string& error);
+
+}  // namespace engine

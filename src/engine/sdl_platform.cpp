@@ -1,0 +1,196 @@
+#include "engine/sdl_platform.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/display.h"
+#include "engine/input.h"
+#include "engine/log.h"
+
+namespace engine {
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& o, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  // Touch feeds the pointer through finger events; mouse events that SDL makes
+  // up from touches would press twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+  p->fixedFrameTime_ = o.fixedFrameTime;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  p->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                o.width, o.height, flags);
+  if (!p->window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(p->window_, 320, 180);
+  p->sdl_ =
+      SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!p->sdl_) p->sdl_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!p->sdl_) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(p->sdl_, &info) == 0)
+    p->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_SetRenderDrawBlendMode(p->sdl_, SDL_BLENDMODE_BLEND);
+  p->renderer_ = std::make_unique<Renderer>(p->sdl_);
+  p->ApplyKeepAwake();
+  return p;
+}
+
+SdlPlatform::~SdlPlatform() {
+  renderer_.reset();
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlPlatform::ApplyKeepAwake() {
+  bool want = Display::KeepAwake();
+  if (want == keepAwake_) return;
+  keepAwake_ = want;
+  if (want)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+glm::vec2 SdlPlatform::MapToDesign(glm::vec2 p, glm::ivec2 win, glm::ivec2 out) {
+  glm::vec2 ratio(win.x > 0 ? float(out.x) / float(win.x) : 1.0f,
+                  win.y > 0 ? float(out.y) / float(win.y) : 1.0f);
+  glm::vec2 px = p * ratio;
+  float s = 1.0f;
+  SDL_Rect vp = Renderer::FitDesign(out.x, out.y, &s);
+  return {(px.x - float(vp.x)) / s, (px.y - float(vp.y)) / s};
+}
+
+glm::vec2 SdlPlatform::WindowToDesign(glm::vec2 p) const {
+  glm::ivec2 win, out;
+  SDL_GetWindowSize(window_, &win.x, &win.y);
+  SDL_GetRendererOutputSize(sdl_, &out.x, &out.y);
+  return MapToDesign(p, win, out);
+}
+
+bool SdlPlatform::IsFullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlPlatform::ToggleFullscreen() {
+  SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlPlatform::HandleEvent(const SDL_Event& e) {
+  auto fingerPoint = [&](float nx, float ny) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return WindowToDesign({nx * float(w), ny * float(h)});
+  };
+  switch (e.type) {
+    case SDL_QUIT:
+      return false;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::FeedEscape();
+      if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      Input::FeedPointerDown(WindowToDesign({float(e.button.x), float(e.button.y)}));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      Input::FeedPointerMove(WindowToDesign({float(e.motion.x), float(e.motion.y)}));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      Input::FeedPointerUp(WindowToDesign({float(e.button.x), float(e.button.y)}));
+      break;
+    // Touch: the first finger down is the pointer until it lifts; other
+    // fingers are ignored.
+    case SDL_FINGERDOWN:
+      if (fingerDown_) break;
+      fingerDown_ = true;
+      finger_ = e.tfinger.fingerId;
+      Input::FeedPointerDown(fingerPoint(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERMOTION:
+      if (fingerDown_ && e.tfinger.fingerId == finger_)
+        Input::FeedPointerMove(fingerPoint(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      if (fingerDown_ && e.tfinger.fingerId == finger_) {
+        fingerDown_ = false;
+        Input::FeedPointerUp(fingerPoint(e.tfinger.x, e.tfinger.y));
+      }
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+bool SdlPlatform::PumpEvents() {
+  ApplyKeepAwake();
+  SDL_Event e;
+  bool keepGoing = true;
+  while (SDL_PollEvent(&e))
+    if (!HandleEvent(e)) keepGoing = false;
+  return keepGoing;
+}
+
+double SdlPlatform::FrameTime() {
+  Uint64 now = SDL_GetPerformanceCounter();
+  double dt = lastCounter_ ? double(now - lastCounter_) / double(SDL_GetPerformanceFrequency())
+                           : 1.0 / 60.0;
+  lastCounter_ = now;
+  if (fixedFrameTime_ > 0.0) return fixedFrameTime_;
+  // A stall (a dragged window, a debugger) must not throw the game forward.
+  return std::clamp(dt, 0.0, kMaxFrameTime);
+}
+
+void SdlPlatform::Present(Screen* live) {
+  renderer_->Draw(live);
+  SDL_RenderPresent(sdl_);
+  // Without vsync, sleep out the rest of a 60th of a second so the loop does
+  // not spin a core.
+  if (!vsync_) {
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 target = lastPresent_ + freq / 60;
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (lastPresent_ && now < target) SDL_Delay(Uint32((target - now) * 1000 / freq));
+    lastPresent_ = SDL_GetPerformanceCounter();
+  }
+}
+
+bool SdlPlatform::Screenshot(Screen* live, const std::string& file, std::string& error) {
+  // Draw the frame again and read it back before it is presented.
+  renderer_->Draw(live);
+  SDL_Rect vp = renderer_->Viewport();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, vp.w, vp.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) {
+    error = std::string("cannot make a surface: ") + SDL_GetError();
+    return false;
+  }
+  bool ok = SDL_RenderReadPixels(sdl_, &vp, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+  if (!ok) error = std::string("cannot read the frame: ") + SDL_GetError();
+  if (ok && IMG_SavePNG(s, file.c_str()) != 0) {
+    error = "cannot write " + file + ": " + IMG_GetError();
+    ok = false;
+  }
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Pictures as textures of one SDL renderer, loaded on first use from
+// engine::Pictures paths and kept until the cache is cleared or dies.
+#include <SDL.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class TextureCache {
+ public:
+  struct Entry {
+    SDL_Texture* texture = nullptr;  // null when the picture could not be loaded
+    int width = 0, height = 0;
+  };
+
+  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The picture's texture; a picture that fails to load logs one line and
+  // gives an entry without texture (drawn as nothing).
+  const Entry& Get(std::string_view collection, std::string_view name);
+  // "collection/name" form, as materials and layout fields hold it.
+  const Entry& Get(std::string_view collectionSlashName);
+  void Clear();
+  size_t Size() const { return entries_.size(); }
+
+ private:
+  SDL_Renderer* renderer_;
+  std::map<std::string, Entry, std::less<>> entries_;
+};
+
+}  // namespace engine
