@@ -1,0 +1,171 @@
+#include "content/language_manager.h"
+
+#include <array>
+
+#include "content/card_file.h"
+#include "content/escapes.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/storage.h"
+
+namespace {
+
+constexpr std::array<const char*, 5> kKeys = {"truth", "dare", "go", "battle", "other"};
+
+// Where one list comes from: a file in the data folder (relative path) that
+// wins over a built-in resource (path without extension).
+struct ListSource {
+  std::string downloaded;
+  std::string builtIn;
+};
+
+ListSource KindSource(const std::string& key, Game game, GameVersion version, Language lang) {
+  std::string folder = GameFolderName(game) + std::string(VersionPath(version));
+  std::string file = key + "/" + key + "-" + std::string(LanguageName(lang));
+  return {folder + "/" + file + ".txt", "language_files/" + folder + "/" + file};
+}
+
+ListSource OtherSource(Game game, GameVersion version, Language lang) {
+  std::string l(LanguageName(lang));
+  return {"other-" + l + ".txt", "language_files/" + GameFolderName(game) +
+                                     std::string(VersionPath(version)) + "/other/other-" + l};
+}
+
+enum class Loaded { List, Unreadable, Missing };
+
+// Reads one list: the downloaded file if there is one and it reads as a card
+// list, else the built-in resource. A downloaded file that does not read falls
+// back to the built-in copy, so a bad download never empties a list that ships
+// with the game.
+Loaded ReadList(const ListSource& src, LanguageManager::CardList& out) {
+  auto path = engine::Storage::DataDir() / src.downloaded;
+  if (engine::Storage::FileExists(path)) {
+    if (auto bytes = engine::Storage::ReadFile(path)) {
+      if (auto list = content::ReadCardList(*bytes, path.string())) {
+        out = std::move(*list);
+        return Loaded::List;
+      }
+    }
+    engine::Log::Write("Using the built-in " + src.builtIn + " instead of " + path.string());
+  }
+  auto text = engine::Storage::ReadResourceText(src.builtIn);
+  if (!text) return Loaded::Missing;
+  auto list = content::ReadCardList(*text, src.builtIn);
+  if (!list) return Loaded::Unreadable;
+  out = std::move(*list);
+  return Loaded::List;
+}
+
+}  // namespace
+
+LanguageManager* LanguageManager::theInstance = nullptr;
+
+LanguageManager& LanguageManager::GetInstance() {
+  if (!theInstance) theInstance = new LanguageManager();
+  return *theInstance;
+}
+
+LanguageManager::LanguageManager() {
+  for (const char* key : kKeys) strings.emplace(key, CardList{});
+  // Seeded from the one shared source, so --seed makes the draws repeatable.
+  random = engine::Random::NewGenerator();
+  switchLanguage(Language::en);
+}
+
+const LanguageManager::CardList& LanguageManager::List(std::string_view key) const {
+  static const CardList kNone;
+  auto it = strings.find(key);
+  return it == strings.end() ? kNone : it->second;
+}
+
+bool LanguageManager::switchLanguage(Language target) {
+  activeLanguage = target;
+  if (game == Game::Classic || game == Game::Beach || game == Game::Party)
+    gameVersion = GameVersion::None;  // only Hen and Festival keep a version
+
+  auto load = [&](const std::string& key, const ListSource& src) {
+    CardList list;
+    switch (ReadList(src, list)) {
+      case Loaded::List:
+        strings[key] = std::move(list);
+        return true;
+      case Loaded::Unreadable:
+        strings[key] = CardList{};  // nothing to draw until the next load
+        return true;
+      case Loaded::Missing:
+        engine::Log::Write("Card file " + src.builtIn + " is missing");
+        return false;
+    }
+    return false;
+  };
+  for (const char* key : {"truth", "dare", "go"})
+    if (!load(key, KindSource(key, game, gameVersion, activeLanguage))) return false;
+  if (!load("other", OtherSource(game, gameVersion, activeLanguage))) return false;
+
+  // Games without Battle cards have no battle file; the list keeps what it held.
+  CardList battle;
+  if (ReadList(KindSource("battle", game, gameVersion, activeLanguage), battle) == Loaded::List)
+    strings["battle"] = std::move(battle);
+  return true;
+}
+
+void LanguageManager::SwitchGame(Game target) {
+  if (target == game) return;
+  game = target;
+  switchLanguage(activeLanguage);
+}
+
+void LanguageManager::SetGameVersion(GameVersion newVersion) {
+  gameVersion = newVersion;
+  switchLanguage(activeLanguage);
+}
+
+Language LanguageManager::nextLanguage() {
+  switchLanguage(activeLanguage == Language::nl ? Language::en
+                                                : Language(int32_t(activeLanguage) + 1));
+  return activeLanguage;
+}
+
+bool LanguageManager::ReloadEmptied(const std::string& key) {
+  // Go and battle reload from the game's unversioned files.
+  GameVersion version = (key == "go" || key == "battle") ? GameVersion::None : gameVersion;
+  CardList list;
+  if (ReadList(KindSource(key, game, version, activeLanguage), list) != Loaded::List) return false;
+  strings[key] = std::move(list);
+  return true;
+}
+
+std::string LanguageManager::Draw(const std::string& key) {
+  CardList& list = strings[key];
+  const size_t n = list.size();
+  if (n == 0) return {};
+  // 0..n-2: the file's last text never comes up while others remain.
+  size_t index = n == 1 ? 0 : std::uniform_int_distribution<size_t>(0, n - 2)(random);
+  auto text = content::DecodeEscapes(list[index]);
+  if (!text) {
+    engine::Log::Write("Card text with a bad escape is skipped: " + list[index]);
+    return {};
+  }
+  list.erase(list.begin() + std::ptrdiff_t(index));
+  if (list.empty() && !ReloadEmptied(key) && key != "battle") return {};
+  return std::move(*text);
+}
+
+std::string LanguageManager::GetRandomTruthString() {
+  return Draw("truth");
+}
+std::string LanguageManager::GetRandomDareString() {
+  return Draw("dare");
+}
+std::string LanguageManager::GetRandomGoString() {
+  return Draw("go");
+}
+std::string LanguageManager::GetRandomBattleString() {
+  return Draw("battle");
+}
+
+std::string LanguageManager::GetOtherString(int32_t index) const {
+  const CardList& other = List("other");
+  if (index < 0 || size_t(index) >= other.size()) return {};
+  return content::DecodeEscapes(other[size_t(index)]).value_or(std::string());
+}
