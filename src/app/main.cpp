@@ -6,9 +6,12 @@
 #include "app/scenes.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/mixer_audio.h"
 #include "engine/platform.h"
 #include "engine/random.h"
+#include "engine/renderer.h"
 #include "engine/script.h"
+#include "engine/sdl_platform.h"
 #include "engine/storage.h"
 
 #ifndef PG_DEFAULT_RESOURCES
@@ -25,11 +28,19 @@ void ApplySettings(const Options& o) {
   if (!o.websiteUrl.empty()) Settings::SetOverride("website-url", o.websiteUrl);
 }
 
-std::unique_ptr<engine::Platform> MakePlatform(const Options& o) {
-  // The windowed platform arrives with the desktop renderer; until then every
-  // run is headless.
-  (void)o;
-  return std::make_unique<engine::HeadlessPlatform>();
+// Headless: fixed frames, the sound recorder, screenshots through the software
+// renderer. Otherwise a window, and the sound device when there is one.
+std::unique_ptr<engine::Platform> MakePlatform(const Options& o, std::string& error) {
+  if (o.headless) return std::make_unique<engine::HeadlessPlatform>();
+  engine::WindowOptions w;
+  w.fullscreen = o.fullscreen;
+  // A scripted run in a window keeps the fixed clock so it plays the same
+  // every time.
+  if (!o.script.empty()) w.fixedFrameTime = 1.0 / 60.0;
+  auto platform = engine::SdlPlatform::Create(w, error);
+  if (!platform) return nullptr;
+  if (auto mixer = engine::OpenMixerAudio()) engine::Audio::SetBackend(std::move(mixer));
+  return platform;
 }
 
 }  // namespace
@@ -55,7 +66,13 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  auto platform = MakePlatform(opts);
+  engine::SetOffscreenShot(&engine::OffscreenScreenshot);
+  std::string platformError;
+  auto platform = MakePlatform(opts, platformError);
+  if (!platform) {
+    std::fprintf(stderr, "partygame: %s (try --headless)\n", platformError.c_str());
+    return 1;
+  }
   auto frame = [&] {
     if (!platform->PumpEvents()) return false;
     engine.RunFrame(platform->FrameTime());

@@ -67,15 +67,64 @@ SDL_FPoint Renderer::ToOutput(glm::vec2 d) const {
 
 void Renderer::Quad(SDL_Texture* tex, const glm::vec2 c[4], glm::vec4 uv, glm::vec4 color) {
   SDL_Color col = ToColor(color);
-  SDL_Vertex v[4];
-  const glm::vec2 tc[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
-  for (int i = 0; i < 4; ++i) {
-    v[i].position = ToOutput(c[i]);
-    v[i].color = col;
-    v[i].tex_coord = {tc[i].x, tc[i].y};
+  SDL_FPoint o[4];
+  for (int i = 0; i < 4; ++i) o[i] = ToOutput(c[i]);
+  // An upright rectangle (the common case, mirrored or not) is a plain copy:
+  // exact, and fast on the software renderer.
+  constexpr float eps = 0.01f;
+  bool upright = std::abs(o[0].y - o[1].y) < eps && std::abs(o[2].y - o[3].y) < eps &&
+                 std::abs(o[0].x - o[3].x) < eps && std::abs(o[1].x - o[2].x) < eps;
+  if (upright && tex) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{int(std::lround(uv.x * float(tw))), int(std::lround(uv.y * float(th))),
+                 int(std::lround((uv.z - uv.x) * float(tw))),
+                 int(std::lround((uv.w - uv.y) * float(th)))};
+    float x0 = std::min(o[0].x, o[1].x), x1 = std::max(o[0].x, o[1].x);
+    float y0 = std::min(o[0].y, o[3].y), y1 = std::max(o[0].y, o[3].y);
+    if (x1 - x0 < eps || y1 - y0 < eps) return;  // edge-on (a card mid-flip)
+    int flip = SDL_FLIP_NONE;
+    if (o[1].x < o[0].x) flip |= SDL_FLIP_HORIZONTAL;
+    if (o[3].y > o[0].y) flip |= SDL_FLIP_VERTICAL;
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return;
   }
-  static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+  // Anything else as triangles, split into cells of at most kMaxCell pixels:
+  // the software rasteriser loses precision on very large triangles.
+  constexpr float kMaxCell = 256.0f;
+  auto dist = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  int nx =
+      std::clamp(int(std::ceil(std::max(dist(o[0], o[1]), dist(o[3], o[2])) / kMaxCell)), 1, 16);
+  int ny =
+      std::clamp(int(std::ceil(std::max(dist(o[0], o[3]), dist(o[1], o[2])) / kMaxCell)), 1, 16);
+  quadVertices_.clear();
+  quadIndices_.clear();
+  for (int j = 0; j <= ny; ++j)
+    for (int i = 0; i <= nx; ++i) {
+      float a = float(i) / float(nx), b = float(j) / float(ny);
+      // Bilinear over the corners: 0 bottom left, 1 bottom right, 2 top right, 3 top left.
+      auto lerp = [](SDL_FPoint p, SDL_FPoint q, float t) {
+        return SDL_FPoint{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+      };
+      SDL_FPoint bottom = lerp(o[0], o[1], a), top = lerp(o[3], o[2], a);
+      SDL_FPoint pos = lerp(bottom, top, b);
+      SDL_FPoint tc{uv.x + (uv.z - uv.x) * a, uv.w + (uv.y - uv.w) * b};
+      quadVertices_.push_back({pos, col, tc});
+    }
+  int row = nx + 1;
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      int v0 = j * row + i;
+      for (int k : {v0, v0 + 1, v0 + row + 1, v0, v0 + row + 1, v0 + row})
+        quadIndices_.push_back(k);
+    }
+  SDL_RenderGeometry(renderer_, tex, quadVertices_.data(), int(quadVertices_.size()),
+                     quadIndices_.data(), int(quadIndices_.size()));
 }
 
 void Renderer::Draw(Screen* screen) {

@@ -71,6 +71,8 @@ class Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Face> faces_;
+  std::vector<SDL_Vertex> quadVertices_;
+  std::vector<int> quadIndices_;
 };
 
 // A renderer that draws into a 1920 x 1080 memory surface through SDL's
