@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <utility>
+
+#include "content/remote_content.h"
 
 void PrintUsage() {
   std::printf(
@@ -66,5 +69,10 @@ bool ParseOptions(int argc, char** argv, Options& o, int& exitCode) {
       if (!value(*target)) return bad(std::string(a) + " needs a value");
     }
   }
+  // The content server is only ever reached over https.
+  for (auto [name, url] : {std::pair{"--content-endpoint", &o.contentEndpoint},
+                           std::pair{"--content-bucket", &o.contentBucket}})
+    if (!url->empty() && !Configuration::IsHttpsUrl(*url))
+      return bad(std::string(name) + " must be an https URL, not '" + *url + "'");
   return true;
 }

@@ -1,11 +1,13 @@
 #include "app/scenes.h"
 
 #include "app/test_screens.h"
+#include "content/remote_content.h"
 #include "core/audio_emitter.h"
 #include "engine/engine.h"
 
 void RegisterBehaviours() {
   RegisterAudioBehaviours();
+  RegisterContentBehaviours();
   RegisterTestBehaviours();
 }
 
