@@ -1,0 +1,51 @@
+// Every shipped card text fits the text side of its card, set as the game sets
+// it: Lato Bold 46 wrapped in the 460 x 500 text box (assets/STYLE.md).
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "content/card_file.h"
+#include "content/escapes.h"
+#include "engine/fonts.h"
+#include "engine/storage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kFontSize = 46;
+constexpr int kBoxWidth = 460;
+constexpr int kBoxHeight = 500;
+
+TEST(CardFit, EveryCardTextFitsItsBox) {
+  ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+  TTF_Font* font = TTF_OpenFont(engine::Fonts::PathOf("bold").string().c_str(), kFontSize);
+  ASSERT_NE(font, nullptr) << TTF_GetError();
+  TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+
+  const char* src = std::getenv("PG_SOURCE_DIR");
+  fs::path folder = fs::path(src ? src : ".") / "assets/language_files";
+  int checked = 0;
+  for (auto& e : fs::recursive_directory_iterator(folder)) {
+    if (e.path().extension() != ".json" || e.path().parent_path().filename() == "other") continue;
+    auto list = content::ReadCardList(*engine::Storage::ReadFile(e.path()), e.path().string());
+    ASSERT_TRUE(list) << e.path();
+    for (auto& raw : *list) {
+      auto text = content::DecodeEscapes(raw);
+      ASSERT_TRUE(text) << raw;
+      SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text->c_str(), SDL_Color{0, 0, 0, 255},
+                                                      kBoxWidth);
+      ASSERT_NE(s, nullptr) << *text;
+      EXPECT_LE(s->w, kBoxWidth) << fs::relative(e.path(), folder) << ": a word too wide: " << *text;
+      EXPECT_LE(s->h, kBoxHeight) << fs::relative(e.path(), folder) << ": too tall: " << *text;
+      SDL_FreeSurface(s);
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 1000);
+  TTF_CloseFont(font);
+  TTF_Quit();
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The card lint catches what would hurt a player: unreadable files, broken
+// escapes, texts too long for the card, repeats, short or missing lists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "card_lint.h"
+#include "engine/storage.h"
+#include "support/engine_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CardLintTest : public ::testing::Test {
+ protected:
+  void Write(const std::string& rel, const std::string& body) {
+    fs::create_directories((dir / rel).parent_path());
+    ASSERT_TRUE(engine::Storage::WriteFileAtomic(dir / rel, body));
+  }
+  std::vector<std::string> Run() {
+    cardlint::Rules r;
+    r.minTexts = 2;
+    r.maxLength = 40;
+    r.requireAllLists = false;
+    return cardlint::Lint(dir, r);
+  }
+  bool Reports(const std::vector<std::string>& problems, const std::string& fragment) {
+    return std::any_of(problems.begin(), problems.end(),
+                       [&](auto& p) { return p.find(fragment) != std::string::npos; });
+  }
+  fs::path dir = testsupport::FreshTempDir("lint");
+};
+
+TEST_F(CardLintTest, CleanFilesPass) {
+  Write("beach/truth/truth-en.json", R"(["Who here snores?", "Say \"cheese\"\nloudly."])");
+  Write("beach/other/other-en.json", R"(["X"])");
+  EXPECT_TRUE(Run().empty());
+}
+
+TEST_F(CardLintTest, EachKindOfProblemIsReportedWithItsFile) {
+  struct Case {
+    const char* file;
+    const char* body;
+    const char* report;
+  };
+  for (auto c : {
+           Case{"beach/dare/dare-en.json", R"({"not": "a list"})", "not a JSON array"},
+           Case{"beach/dare/dare-en.json", R"(["Dance \q now", "Sing"])", "escape does not decode"},
+           Case{"beach/dare/dare-en.json", R"(["Sing", "A text that goes on and on, far too long for it"])",
+                "longer than 40"},
+           Case{"beach/dare/dare-en.json", R"(["Only one"])", "fewer than 2"},
+           Case{"beach/dare/dare-en.json", R"(["Sing!", "sing"])", "repeats"},
+           Case{"beach/dare/dare-en.json", R"(["Sing", "  ?! "])", "empty text"},
+           Case{"beach/dare-en.json", R"(["a", "b"])", "not named"},
+       }) {
+    fs::remove_all(dir);
+    Write(c.file, c.body);
+    auto problems = Run();
+    EXPECT_TRUE(Reports(problems, c.report)) << c.body;
+    EXPECT_TRUE(Reports(problems, c.file)) << c.body;
+  }
+}
+
+TEST_F(CardLintTest, RepeatsAcrossVersionsAndKindsOfAGameCount) {
+  Write("hen/dirty/truth/truth-en.json", R"(["Who cries at weddings?", "Tell a secret."])");
+  Write("hen/noble/dare/dare-en.json", R"(["Sing a song.", "who CRIES at weddings"])");
+  Write("beach/truth/truth-en.json", R"(["Who cries at weddings?", "Other."])");  // other game
+  Write("hen/noble/truth/truth-nl.json", R"(["Who cries at weddings?", "Nog een."])");  // other language
+  auto problems = Run();
+  ASSERT_EQ(problems.size(), 1u) << problems[0];
+  EXPECT_NE(problems[0].find("hen/noble/dare/dare-en.json #1: repeats hen/dirty/truth/truth-en.json #0"),
+            std::string::npos);
+}
+
+TEST_F(CardLintTest, MissingListsAreReported) {
+  cardlint::Rules r;
+  auto problems = cardlint::Lint(dir, r);
+  EXPECT_TRUE(Reports(problems, "festival/noble/battle/battle-nl.json: missing"));
+  EXPECT_TRUE(Reports(problems, "classic/go/go-en.json: missing"));
+  EXPECT_FALSE(Reports(problems, "classic/battle"));  // Classic has no Battle cards
+}
+
+TEST(CardLintFold, CaseAndPunctuationFoldAway) {
+  EXPECT_EQ(cardlint::Fold("Who's  next?!"), "whosnext");
+  EXPECT_EQ(cardlint::Fold("Één keer"), cardlint::Fold("Één keer!"));
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "card_lint.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "content/card_file.h"
+#include "content/escapes.h"
+#include "engine/storage.h"
+#include "engine/widgets.h"
+
+namespace fs = std::filesystem;
+
+namespace cardlint {
+namespace {
+
+// Every list a game selects: game folder -> kinds, for each version folder.
+struct GameLists {
+  std::string game;
+  std::vector<std::string> versions;
+  std::vector<std::string> kinds;
+};
+const std::vector<GameLists> kRequired = {
+    {"classic", {""}, {"truth", "dare", "go", "other"}},
+    {"beach", {""}, {"truth", "dare", "go", "battle", "other"}},
+    {"party", {""}, {"truth", "dare", "go", "battle", "other"}},
+    {"hen", {"", "/dirty", "/noble"}, {"truth", "dare", "go", "battle", "other"}},
+    {"festival", {"", "/dirty", "/noble"}, {"truth", "dare", "go", "battle", "other"}},
+};
+
+// "festival/dirty/go/go-en.json" -> game "festival", kind "go", language "en".
+struct FileKey {
+  std::string game, kind, language;
+};
+bool KeyOf(const std::string& rel, FileKey& k) {
+  auto slash = rel.find('/');
+  auto lastSlash = rel.rfind('/');
+  auto dash = rel.rfind('-');
+  auto dot = rel.rfind('.');
+  if (slash == lastSlash || dash == std::string::npos || dash < lastSlash || dot < dash) return false;
+  auto kindFolder = rel.rfind('/', lastSlash - 1);
+  k.game = rel.substr(0, slash);
+  k.kind = rel.substr(lastSlash + 1, dash - lastSlash - 1);
+  k.language = rel.substr(dash + 1, dot - dash - 1);
+  // The file must sit in the folder of its own kind: .../go/go-en.json.
+  return rel.substr(kindFolder + 1, lastSlash - kindFolder - 1) == k.kind;
+}
+
+}  // namespace
+
+std::string Fold(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c >= 0x80) out += char(c);  // letters beyond ASCII stand for themselves
+    else if (std::isalnum(c)) out += char(std::tolower(c));
+  }
+  return out;
+}
+
+std::vector<std::string> Lint(const fs::path& folder, const Rules& rules) {
+  std::vector<std::string> problems;
+  // (game, language) -> folded text -> where it was first seen
+  std::map<std::pair<std::string, std::string>, std::map<std::string, std::string>> seen;
+  std::set<std::string> present;
+
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (auto& e : fs::recursive_directory_iterator(folder, ec))
+    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+
+  for (auto& path : files) {
+    std::string rel = fs::relative(path, folder).generic_string();
+    present.insert(rel);
+    FileKey key;
+    if (!KeyOf(rel, key)) {
+      problems.push_back(rel + ": not named <game>[/<version>]/<kind>/<kind>-<lang>.json");
+      continue;
+    }
+    auto bytes = engine::Storage::ReadFile(path);
+    auto list = bytes ? content::ReadCardList(*bytes, rel) : std::nullopt;
+    if (!list) {
+      problems.push_back(rel + ": not a JSON array of strings the game can read");
+      continue;
+    }
+    bool isCards = key.kind != "other";
+    if (isCards && list->size() < rules.minTexts)
+      problems.push_back(rel + ": " + std::to_string(list->size()) + " texts, fewer than " +
+                         std::to_string(rules.minTexts));
+    for (size_t i = 0; i < list->size(); ++i) {
+      const std::string& raw = (*list)[i];
+      std::string where = rel + " #" + std::to_string(i);
+      auto text = content::DecodeEscapes(raw);
+      if (!text) {
+        problems.push_back(where + ": an escape does not decode: " + raw);
+        continue;
+      }
+      if (!raw.empty() && raw.back() == '\\')
+        problems.push_back(where + ": ends with a backslash, which the game drops");
+      if (!isCards) continue;
+      if (text->empty() || Fold(*text).empty()) {
+        problems.push_back(where + ": empty text");
+        continue;
+      }
+      if (engine::Utf8Length(*text) > rules.maxLength)
+        problems.push_back(where + ": " + std::to_string(engine::Utf8Length(*text)) +
+                           " characters, longer than " + std::to_string(rules.maxLength));
+      auto& known = seen[{key.game, key.language}];
+      auto [it, fresh] = known.emplace(Fold(*text), where);
+      if (!fresh) problems.push_back(where + ": repeats " + it->second + ": " + *text);
+    }
+  }
+
+  if (rules.requireAllLists)
+    for (auto& g : kRequired)
+      for (auto& v : g.versions)
+        for (auto& kind : g.kinds)
+          for (const char* lang : {"en", "nl"}) {
+            std::string rel = g.game + v + "/" + kind + "/" + kind + "-" + lang + ".json";
+            if (!present.count(rel)) problems.push_back(rel + ": missing");
+          }
+  return problems;
+}
+
+}  // namespace cardlint
