@@ -65,7 +65,7 @@ SDL_FPoint Renderer::ToOutput(glm::vec2 d) const {
           float(viewport_.y) + (float(Display::kDesignHeight) - d.y) * scale_};
 }
 
-void Renderer::Quad(SDL_Texture* tex, const glm::vec2 c[4], glm::vec4 uv, glm::vec4 color) {
+bool Renderer::Quad(SDL_Texture* tex, const glm::vec2 c[4], glm::vec4 uv, glm::vec4 color) {
   SDL_Color col = ToColor(color);
   SDL_FPoint o[4];
   for (int i = 0; i < 4; ++i) o[i] = ToOutput(c[i]);
@@ -82,7 +82,7 @@ void Renderer::Quad(SDL_Texture* tex, const glm::vec2 c[4], glm::vec4 uv, glm::v
                  int(std::lround((uv.w - uv.y) * float(th)))};
     float x0 = std::min(o[0].x, o[1].x), x1 = std::max(o[0].x, o[1].x);
     float y0 = std::min(o[0].y, o[3].y), y1 = std::max(o[0].y, o[3].y);
-    if (x1 - x0 < eps || y1 - y0 < eps) return;  // edge-on (a card mid-flip)
+    if (x1 - x0 < eps || y1 - y0 < eps) return false;  // edge-on (a card mid-flip)
     int flip = SDL_FLIP_NONE;
     if (o[1].x < o[0].x) flip |= SDL_FLIP_HORIZONTAL;
     if (o[3].y > o[0].y) flip |= SDL_FLIP_VERTICAL;
@@ -92,7 +92,7 @@ void Renderer::Quad(SDL_Texture* tex, const glm::vec2 c[4], glm::vec4 uv, glm::v
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
-    return;
+    return true;
   }
   // Anything else as triangles, split into cells of at most kMaxCell pixels:
   // the software rasteriser loses precision on very large triangles.
@@ -123,8 +123,8 @@ void Renderer::Quad(SDL_Texture* tex, const glm::vec2 c[4], glm::vec4 uv, glm::v
       for (int k : {v0, v0 + 1, v0 + row + 1, v0, v0 + row + 1, v0 + row})
         quadIndices_.push_back(k);
     }
-  SDL_RenderGeometry(renderer_, tex, quadVertices_.data(), int(quadVertices_.size()),
-                     quadIndices_.data(), int(quadIndices_.size()));
+  return SDL_RenderGeometry(renderer_, tex, quadVertices_.data(), int(quadVertices_.size()),
+                            quadIndices_.data(), int(quadIndices_.size())) == 0;
 }
 
 void Renderer::Draw(Screen* screen) {
@@ -170,8 +170,7 @@ void Renderer::DrawSprite(Node& n, Screen& screen) {
   glm::vec2 c[4];
   for (int i = 0; i < 4; ++i)
     c[i] = screen.view2d.WorldToScreen(glm::vec3(m * glm::vec4(local[i], 0.0f, 1.0f)));
-  Quad(tex.texture, c, {0, 0, 1, 1}, color);
-  ++stats_.sprites;
+  if (Quad(tex.texture, c, {0, 0, 1, 1}, color)) ++stats_.sprites;
 }
 
 void Renderer::DrawText(Node& n, Screen& screen) {
@@ -195,8 +194,7 @@ void Renderer::DrawText(Node& n, Screen& screen) {
   glm::vec2 c[4];
   for (int i = 0; i < 4; ++i)
     c[i] = screen.view2d.WorldToScreen(glm::vec3(m * glm::vec4(local[i], 0.0f, 1.0f)));
-  Quad(e.texture, c, {0, 0, 1, 1}, t->color);
-  ++stats_.texts;
+  if (Quad(e.texture, c, {0, 0, 1, 1}, t->color)) ++stats_.texts;
 }
 
 void Renderer::DrawBatch(Node& n, Screen& screen) {

@@ -60,7 +60,8 @@ class Renderer {
   void CollectFaces(const Mesh& mesh, const Camera& camera, const glm::mat4& viewProj);
   // Design pixel (origin bottom left) to output pixel.
   SDL_FPoint ToOutput(glm::vec2 design) const;
-  void Quad(SDL_Texture* tex, const glm::vec2 corners[4], glm::vec4 uv, glm::vec4 color);
+  // False when nothing was drawn (edge on, or SDL refused).
+  bool Quad(SDL_Texture* tex, const glm::vec2 corners[4], glm::vec4 uv, glm::vec4 color);
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
