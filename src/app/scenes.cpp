@@ -4,15 +4,29 @@
 #include "content/remote_content.h"
 #include "core/audio_emitter.h"
 #include "engine/engine.h"
+#include "shell/register_shell.h"
 
 void RegisterBehaviours() {
   RegisterAudioBehaviours();
   RegisterContentBehaviours();
+  RegisterShellBehaviours();
   RegisterTestBehaviours();
 }
 
 void RegisterScenes(engine::Engine& engine, bool testScreens) {
-  engine.RegisterLayoutScene("TitleScene", "layouts/title.json");
+  // The application shell: splash, menus, pages and the loading screens.
+  engine.RegisterLayoutScene("SplashScene", "layouts/splash.json");
+  engine.RegisterLayoutScene("MainMenuScene", "layouts/main_menu.json");
+  engine.RegisterLayoutScene("GamesMenuScene", "layouts/games_menu.json");
+  engine.RegisterLayoutScene("AboutUsScene", "layouts/about.json");
+  engine.RegisterLayoutScene("DisclaimerScene", "layouts/disclaimer.json");
+  engine.RegisterLayoutScene("HelpScene", "layouts/help.json");
+  engine.RegisterLayoutScene("LoadingScene", "layouts/loading.json");
+  engine.RegisterLayoutScene("ClassicLoadingScene", "layouts/loading_classic.json");
+  engine.RegisterLayoutScene("BeachLoadingScene", "layouts/loading_beach.json");
+  engine.RegisterLayoutScene("PartyLoadingScene", "layouts/loading_party.json");
+  engine.RegisterLayoutScene("HenLoadingScene", "layouts/loading_hen.json");
+  engine.RegisterLayoutScene("FestivalLoadingScene", "layouts/loading_festival.json");
   if (testScreens) {
     engine.RegisterLayoutScene("EngineTestScene", "layouts/test/engine_test.json");
     engine.RegisterLayoutScene("EngineTestNextScene", "layouts/test/engine_test_next.json");
@@ -20,4 +34,6 @@ void RegisterScenes(engine::Engine& engine, bool testScreens) {
   }
 }
 
-const char* FirstScene() { return "TitleScene"; }
+const char* FirstScene() {
+  return "SplashScene";
+}

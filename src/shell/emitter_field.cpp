@@ -1,0 +1,17 @@
+#include "shell/emitter_field.h"
+
+#include "engine/log.h"
+
+void EmitterField::Bind(engine::FieldBinder& b, std::string_view field) {
+  b.Object(field, node_);
+}
+
+void EmitterField::Resolve(engine::Screen& s) {
+  emitter_ = BehaviourOn<AudioEmitter>(s, node_);
+  if (node_ && !emitter_)
+    engine::Log::Write("No AudioEmitter on node '" + node_->name + "' of " + s.LayoutFile());
+}
+
+void EmitterField::PlayClick() const {
+  if (emitter_) emitter_->PlayClick();
+}

@@ -1,0 +1,75 @@
+#include "shell/group_widgets.h"
+
+#include <string>
+
+#include "core/player_manager.h"
+#include "engine/log.h"
+#include "shell/layout_fields.h"
+
+void MoreButton::Bind(engine::FieldBinder& b) {
+  audioEmitter.Bind(b);
+  button_ = OwnButton(b, node(), "MoreButton");
+}
+
+void MoreButton::Start() {
+  audioEmitter.Resolve(screen());
+  button_->Released.Add([this](engine::Button&) { button_ButtonUpEvent(); });
+}
+
+void MoreButton::button_ButtonUpEvent() {
+  audioEmitter.PlayClick();
+  PlayerManager::GetInstance().IncreaseNumberOfPlayers();
+}
+
+void LessButton::Bind(engine::FieldBinder& b) {
+  audioEmitter.Bind(b);
+  button_ = OwnButton(b, node(), "LessButton");
+}
+
+void LessButton::Start() {
+  audioEmitter.Resolve(screen());
+  button_->Released.Add([this](engine::Button&) { button_ButtonUpEvent(); });
+}
+
+void LessButton::button_ButtonUpEvent() {
+  audioEmitter.PlayClick();
+  PlayerManager::GetInstance().DecreaseNumberOfPlayers();
+}
+
+namespace {
+// name with the first `from` replaced by `to`.
+std::string Swapped(const std::string& name, const std::string& from, const std::string& to) {
+  std::string out = name;
+  if (auto at = out.find(from); at != std::string::npos) out.replace(at, from.size(), to);
+  return out;
+}
+}  // namespace
+
+void ChooseCharacter::Bind(engine::FieldBinder& b) {
+  button_ = OwnButton(b, node(), "ChooseCharacter");
+  sprite_ = node().Get<engine::Sprite>();
+  if (!sprite_) b.Error("node '" + node().name + "' has no sprite for ChooseCharacter");
+}
+
+void ChooseCharacter::Start() {
+  button_->Released.Add([this](engine::Button&) { button_ButtonUpEvent(); });
+}
+
+void ChooseCharacter::button_ButtonUpEvent() {
+  chosen = !chosen;
+  if (chosen) group = PlayerManager::GetInstance().GetGroup();
+  engine::Log::Write("character clicked group is " + std::to_string(group));
+}
+
+void ChooseCharacter::Update() {
+  const std::string& name = sprite_->CurrentName();
+  const bool isFree = name.find("choose") != std::string::npos;
+  const bool isChosen = name.find("chosen") != std::string::npos;
+  if (chosen && isFree) {
+    engine::Log::Write("Switching sprite to chosen");
+    sprite_->SetSprite(Swapped(name, "choose", "chosen"));
+  } else if (!chosen && isChosen) {
+    engine::Log::Write("Switching sprite to choose");
+    sprite_->SetSprite(Swapped(name, "chosen", "choose"));
+  }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Layout fields of the game's own types, given by name ("Hen", "Jokers"). A
+// misspelt name is a layout error, reported when the screen loads.
+#include <string_view>
+
+#include "core/enums.h"
+#include "engine/layout.h"
+#include "engine/widgets.h"
+
+void GameTypeField(engine::FieldBinder& b, std::string_view field, GameType& out);
+void GameField(engine::FieldBinder& b, std::string_view field, Game& out);
+void GameModeField(engine::FieldBinder& b, std::string_view field, GameMode& out);
+
+// The button of a widget's own node; a layout error when it has none.
+engine::Button* OwnButton(engine::FieldBinder& b, engine::Node& n, const char* who);
