@@ -6,8 +6,10 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <cctype>
 #include <cstdio>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "engine/log.h"
@@ -36,6 +38,14 @@ std::vector<X509*> LoadPem(const std::string& file) {
   ERR_clear_error();  // the read that ends the loop leaves an error behind
   if (certs.empty()) Log::Write("CA file " + file + " holds no certificate");
   return certs;
+}
+
+bool IsHttps(const std::string& url) {
+  constexpr std::string_view kScheme = "https://";
+  if (url.size() < kScheme.size()) return false;
+  for (size_t i = 0; i < kScheme.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
+  return true;
 }
 
 }  // namespace
@@ -101,10 +111,16 @@ struct HttpClient::Impl {
     HttpResponse& r = t.response;
     r.status = status;
     if (code != CURLE_OK) {
-      if (t.overCap)
+      std::string detail = t.errorText[0] ? std::string(t.errorText) : curl_easy_strerror(code);
+      if (t.overCap || code == CURLE_FILESIZE_EXCEEDED)
         r.error = "response larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
+      else if (code == CURLE_SSL_CERTPROBLEM ||
+               (code == CURLE_SSL_CACERT_BADFILE && extraRootsBroken))
+        r.error = "the extra CA file " + caFile + " holds no usable certificate";
+      else if (code == CURLE_OPERATION_TIMEDOUT)
+        r.error = "timed out: " + detail;
       else
-        r.error = t.errorText[0] ? std::string(t.errorText) : curl_easy_strerror(code);
+        r.error = detail;
     } else if (status >= 300 && status < 400) {
       char* where = nullptr;
       curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &where);
@@ -147,7 +163,7 @@ int HttpClient::Get(const std::string& url) {
     im.transfers.emplace(id, std::move(t));
     return id;
   };
-  if (url.rfind("https://", 0) != 0) return fail("not an https URL: " + url);
+  if (!IsHttps(url)) return fail("not an https URL: " + url);
   CURL* e = curl_easy_init();
   if (!e || !im.multi) return fail("no transfer could be started");
   t->easy = e;
