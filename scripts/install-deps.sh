@@ -18,6 +18,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # picture sources (SVG) are turned into PNG at build time, set in Lato
   librsvg2-bin fonts-lato
+  # help pages are laid out from their text sources at build time (tools/helpgen)
+  python3
   # real-window test run under an X server
   xvfb xauth
 )
