@@ -487,7 +487,7 @@ def beach_table():
         '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>'
     )
     body = '<rect width="1920" height="1080" fill="url(#sand)"/>'
-    for _ in range(700):
+    for _ in range(350):
         x, y = rng.uniform(0, 1920), rng.uniform(0, 1080)
         col = rng.choice(["#E2C07F", "#FBEBCB", "#D9B26E"])
         body += f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{rng.uniform(1.5, 3.5):.1f}" fill="{col}" opacity="0.7"/>'
@@ -930,7 +930,7 @@ def game_tile(game):
         f'<stop offset="0.65" stop-color="{c}"/><stop offset="1" stop-color="{dark(c, 0.3)}"/></radialGradient>'
         '<clipPath id="clip"><rect x="0" y="0" width="720" height="720" rx="48"/></clipPath>'
         '<linearGradient id="label" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#1E1A33" '
-        'stop-opacity="0"/><stop offset="0.45" stop-color="#1E1A33" stop-opacity="0.4"/>'
+        'stop-opacity="0"/><stop offset="0.3" stop-color="#1E1A33" stop-opacity="0.4"/>'
         '<stop offset="1" stop-color="#1E1A33" stop-opacity="0.55"/></linearGradient>' + SHADOW
     )
     body = (
