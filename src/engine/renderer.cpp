@@ -89,7 +89,11 @@ bool Renderer::Quad(SDL_Texture* tex, const glm::vec2 c[4], glm::vec4 uv, glm::v
     SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+    // The plain copy is the software renderer's fast path; Ex only for mirrors.
+    if (flip == SDL_FLIP_NONE)
+      SDL_RenderCopyF(renderer_, tex, &src, &dst);
+    else
+      SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     return true;
@@ -137,9 +141,38 @@ void Renderer::Draw(Screen* screen) {
   SDL_RenderClear(renderer_);
   // Nothing may spill into the letterbox bars.
   SDL_RenderSetClipRect(renderer_, &viewport_);
+  if (screen && screen != lastScreen_) Prepare(*screen);
+  lastScreen_ = screen;
   if (screen) DrawNode(screen->Root(), *screen);
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
+}
+
+std::set<std::string, std::less<>> Renderer::PicturesOf(Screen& screen) {
+  std::set<std::string, std::less<>> keys;
+  auto add = [&](const std::string& collection, const std::string& name) {
+    if (!name.empty()) keys.insert(collection + "/" + name);
+  };
+  screen.Root().Walk([&](Node& n) {
+    if (auto* s = n.Get<Sprite>()) add(s->collection, s->CurrentName());
+    if (auto* m = n.Get<Mesh>()) {
+      if (!m->material.mainPicture.empty()) keys.insert(m->material.mainPicture);
+      for (auto& f : m->facePictures) add(m->faceCollection, f);
+    }
+    if (auto* b = n.Get<SpriteBatch>())
+      for (auto& e : b->Entries()) add(b->collection, e.picture);
+  });
+  return keys;
+}
+
+void Renderer::Prepare(Screen& screen) {
+  // Textures live as long as the screen that shows them, so memory stays at
+  // one screen's pictures however long the game is played. Pictures a screen
+  // switches to later load when first drawn.
+  auto keys = PicturesOf(screen);
+  textures_.Retain(keys);
+  texts_.Clear();
+  for (auto& k : keys) textures_.Get(k);
 }
 
 void Renderer::DrawNode(Node& n, Screen& screen) {
@@ -343,7 +376,9 @@ void Renderer::CollectFaces(const Mesh& mesh, const Camera& cam, const glm::mat4
 
 // ------------------------------------------------------------------ offscreen
 OffscreenRenderer::OffscreenRenderer(int w, int h) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  // RGBA byte order, as PNG stores it: the screenshot is written without a
+  // converted copy of the whole frame.
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
   if (sdl_) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
@@ -364,9 +399,8 @@ void OffscreenRenderer::Draw(Screen* screen) {
 uint32_t OffscreenRenderer::PixelAt(int x, int y) const {
   if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
   auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
-  uint32_t argb;
-  std::memcpy(&argb, row + x * 4, 4);
-  return argb & 0xFFFFFFu;
+  const uint8_t* p = row + x * 4;  // R, G, B, A in memory
+  return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | uint32_t(p[2]);
 }
 
 bool OffscreenRenderer::SavePng(const std::string& file, std::string& error) const {

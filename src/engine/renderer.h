@@ -13,6 +13,8 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/screen.h"
@@ -46,12 +48,16 @@ class Renderer {
   glm::vec2 OutputToDesign(glm::vec2 outputPixel) const;
 
   const Stats& LastStats() const { return stats_; }
+  // The pictures a screen's tree shows or may show now ("collection/name").
+  static std::set<std::string, std::less<>> PicturesOf(Screen& screen);
   TextureCache& Textures() { return textures_; }
   TextCache& Texts() { return texts_; }
   SDL_Renderer* Sdl() const { return renderer_; }
 
  private:
   struct Face;
+  // A new screen: drop the pictures of the old one and load the new one's.
+  void Prepare(Screen& screen);
   void DrawNode(Node& n, Screen& screen);
   void DrawSprite(Node& n, Screen& screen);
   void DrawText(Node& n, Screen& screen);
@@ -69,6 +75,7 @@ class Renderer {
   SDL_Rect viewport_{0, 0, 1920, 1080};
   float scale_ = 1.0f;
   Stats stats_;
+  const Screen* lastScreen_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Face> faces_;

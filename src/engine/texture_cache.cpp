@@ -6,6 +6,21 @@
 #include "engine/pictures.h"
 
 namespace engine {
+namespace {
+// True when every pixel is fully opaque. Pictures come from PNG as 32-bit
+// with alpha in the top byte, or without alpha at all.
+bool IsOpaque(SDL_Surface* s) {
+  if (s->format->Amask == 0) return true;
+  if (s->format->BytesPerPixel != 4 || s->format->Amask != 0xFF000000u) return false;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+}  // namespace
 
 TextureCache::~TextureCache() {
   Clear();
@@ -17,6 +32,17 @@ void TextureCache::Clear() {
   entries_.clear();
 }
 
+void TextureCache::Retain(const std::set<std::string, std::less<>>& keep) {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (keep.count(it->first)) {
+      ++it;
+      continue;
+    }
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    it = entries_.erase(it);
+  }
+}
+
 const TextureCache::Entry& TextureCache::Get(std::string_view collection, std::string_view name) {
   std::string key = std::string(collection) + "/" + std::string(name);
   if (auto it = entries_.find(key); it != entries_.end()) return it->second;
@@ -26,11 +52,13 @@ const TextureCache::Entry& TextureCache::Get(std::string_view collection, std::s
     e.width = s->w;
     e.height = s->h;
     e.texture = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
     if (e.texture) {
-      SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+      // Opaque pictures (backgrounds) skip blending: much cheaper to draw
+      // on the software renderer.
+      SDL_SetTextureBlendMode(e.texture, IsOpaque(s) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
     }
+    SDL_FreeSurface(s);
   }
   if (!e.texture) Log::Write("Cannot load picture " + key + ": " + SDL_GetError());
   return entries_.emplace(std::move(key), e).first->second;

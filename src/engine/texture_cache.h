@@ -28,7 +28,12 @@ class TextureCache {
   // "collection/name" form, as materials and layout fields hold it.
   const Entry& Get(std::string_view collectionSlashName);
   void Clear();
+  // Drops every texture whose "collection/name" is not in keep.
+  void Retain(const std::set<std::string, std::less<>>& keep);
   size_t Size() const { return entries_.size(); }
+  bool Holds(std::string_view collectionSlashName) const {
+    return entries_.find(collectionSlashName) != entries_.end();
+  }
 
  private:
   SDL_Renderer* renderer_;

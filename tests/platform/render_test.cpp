@@ -300,3 +300,20 @@ TEST(Render, SpriteBatchTakesOnlyKnownPicturesAndRoomItHas) {
 }
 
 }  // namespace
+
+namespace {
+TEST(Render, PicturesLiveAsLongAsTheScreenThatShowsThem) {
+  auto menu = Build(R"({"nodes":[{"name":"bg","sprite":{"collection":"test","name":"panel"}},
+      {"name":"hidden","active":false,"sprite":{"collection":"test","name":"card"}}]})");
+  auto game = Build(R"({"nodes":[{"name":"b","sprite":{"collection":"test","name":"button"}}]})");
+  OffscreenRenderer r;
+  r.Draw(menu.get());
+  auto& cache = r.Draws().Textures();
+  EXPECT_TRUE(cache.Holds("test/panel"));
+  EXPECT_TRUE(cache.Holds("test/card")) << "a hidden sprite's picture is not ready to show";
+  r.Draw(game.get());
+  EXPECT_FALSE(cache.Holds("test/panel")) << "the old screen's pictures stay in memory";
+  EXPECT_TRUE(cache.Holds("test/button"));
+  EXPECT_EQ(cache.Size(), 1u);
+}
+}  // namespace
