@@ -481,7 +481,10 @@ def beach_table():
         f'<stop offset="1" stop-color="{dark(SAND, 0.1)}"/></radialGradient>'
         '<linearGradient id="towel" x1="0" y1="0" x2="0" y2="1">'
         '<stop offset="0" stop-color="#8EDDE6"/><stop offset="1" stop-color="#6FCBD8"/></linearGradient>'
-        '<filter id="soft" x="-10%" y="-10%" width="120%" height="120%">'
+        '<pattern id="terry" width="24" height="24" patternUnits="userSpaceOnUse">'
+        '<circle cx="6" cy="6" r="2.5" fill="#FFFFFF" opacity="0.12"/>'
+        '<circle cx="18" cy="18" r="2.5" fill="#FFFFFF" opacity="0.12"/></pattern>'
+        '<filter id="soft" x="-40%" y="-40%" width="180%" height="180%">'
         '<feGaussianBlur in="SourceAlpha" stdDeviation="12"/><feOffset dx="10" dy="14" result="o"/>'
         '<feFlood flood-color="#7A5A2A" flood-opacity="0.35"/><feComposite in2="o" operator="in"/>'
         '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>'
@@ -497,11 +500,14 @@ def beach_table():
             f'stroke-width="6" opacity="0.5"/>'
     # towel: calm middle, stripes at the ends, fringes
     tw, th = 1340, 860
-    towel = f'<rect x="{-tw / 2}" y="{-th / 2}" width="{tw}" height="{th}" rx="30" fill="url(#towel)"/>'
+    towel = f'<clipPath id="towelEdge"><rect x="{-tw / 2}" y="{-th / 2}" width="{tw}" height="{th}" rx="30"/></clipPath>'
+    towel += f'<g clip-path="url(#towelEdge)"><rect x="{-tw / 2}" y="{-th / 2}" width="{tw}" height="{th}" fill="url(#towel)"/>'
+    towel += f'<rect x="{-tw / 2}" y="{-th / 2}" width="{tw}" height="{th}" fill="url(#terry)"/>'
     stripes = [(0, 70, "#FFFFFF"), (70, 40, SUN), (110, 30, "#FFFFFF"), (140, 40, PINK)]
     for x, w, col in stripes:
         towel += f'<rect x="{-tw / 2 + x}" y="{-th / 2}" width="{w}" height="{th}" fill="{col}"/>'
         towel += f'<rect x="{tw / 2 - x - w}" y="{-th / 2}" width="{w}" height="{th}" fill="{col}"/>'
+    towel += "</g>"
     towel += f'<rect x="{-tw / 2}" y="{-th / 2}" width="{tw}" height="{th}" rx="30" fill="none" ' \
         f'stroke="#FFFFFF" stroke-width="6" opacity="0.6"/>'
     fringe = ""
@@ -988,17 +994,18 @@ def screens():
             body += kind_disc(kind, x, y, 70)
         return svg(1920, 1080, body, night_defs())
 
-    write("screens", "about", page(61, [("truth", 120, 140), ("dare", 1800, 140), ("go", 120, 960),
+    # the top corners stay free for the page's buttons
+    write("screens", "about", page(61, [("truth", 120, 540), ("dare", 1800, 540), ("go", 120, 960),
                                         ("battle", 1800, 960)]))
     shield = (
-        f'<g transform="translate(120,140)"><circle r="70" fill="#FFFFFF" stroke="{SEA}" stroke-width="6"/>'
+        f'<g transform="translate(120,540)"><circle r="70" fill="#FFFFFF" stroke="{SEA}" stroke-width="6"/>'
         f'<path d="M0,-44 L36,-30 V4 Q36,34 0,48 Q-36,34 -36,4 V-30Z" fill="{SEA}" stroke="{dark(SEA)}" '
         'stroke-width="6" stroke-linejoin="round"/>'
         '<path d="M-16,2 L-4,14 L18,-12" fill="none" stroke="#FFFFFF" stroke-width="9" stroke-linecap="round" '
         'stroke-linejoin="round"/></g>'
     )
     water = (
-        f'<g transform="translate(1800,140)"><circle r="70" fill="#FFFFFF" stroke="#2B7BF0" stroke-width="6"/>'
+        f'<g transform="translate(1800,540)"><circle r="70" fill="#FFFFFF" stroke="#2B7BF0" stroke-width="6"/>'
         '<path d="M-28,-40 H28 L22,44 H-22Z" fill="#EAF6FF" stroke="#1E4E9A" stroke-width="6" stroke-linejoin="round"/>'
         '<path d="M-25,-4 H25 L22,44 H-22Z" fill="#7EC4FF"/></g>'
     )
@@ -1006,7 +1013,12 @@ def screens():
         f'<g transform="translate(120,960)"><circle r="70" fill="#FFFFFF" stroke="{PINK}" stroke-width="6"/>'
         f'{heart(0, 0, 1.5, PINK)}</g>'
     )
-    body = page(63, [("go", 1800, 960)])
+    friends = (
+        f'<g transform="translate(1800,960)"><circle r="70" fill="#FFFFFF" stroke="{SUN}" stroke-width="6"/>'
+        f'{person(-28, 14, 3.4, "#8A2BD0")}{person(28, 14, 3.4, "#FF7A1A")}{person(0, 6, 4.0, PINK)}</g>'
+    )
+    body = page(63, [])
+    hearts += friends
     body = body.replace("</svg>", shield + water + hearts + "</svg>")
     write("screens", "disclaimer", body)
 
