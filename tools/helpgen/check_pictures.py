@@ -7,6 +7,8 @@
   (or, for help pages, as assets/help/<name>.txt), with the listed size;
 - every SVG sets its text in Lato, Bold (700) or Black (900);
 - every text colour pair in the style guide has a contrast of at least 4.5:1;
+- each English help source and its Dutch twin explain the same game, mode and
+  cards (same die faces and kinds in the same order, same number of rules);
 - with BUILT_ASSETS_DIR (the build's assets folder), every listed picture was
   built as a PNG of the listed size.
 Prints one line per problem and exits with 1 when there is any.
@@ -94,6 +96,27 @@ def main(argv):
                 problems.append(f"not built: {png}")
             elif png_size(png) != (w, h):
                 problems.append(f"{png} is {png_size(png)}, not {w} x {h}")
+
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import helpgen
+
+    help_dir = os.path.join(ROOT, "assets", "help")
+    for name in sorted(os.listdir(help_dir)):
+        if not name.endswith("_en.txt"):
+            continue
+        twin = name[: -len("_en.txt")] + "_nl.txt"
+        try:
+            en = helpgen.parse(open(os.path.join(help_dir, name), encoding="utf-8").read())
+            nl = helpgen.parse(open(os.path.join(help_dir, twin), encoding="utf-8").read())
+        except (OSError, helpgen.HelpError) as e:
+            problems.append(f"{name} / {twin}: {e}")
+            continue
+        if en["game"] != nl["game"] or en["mode"] != nl["mode"]:
+            problems.append(f"{name} and {twin} are not the same game and mode")
+        if [c[:2] for c in en["cards"]] != [c[:2] for c in nl["cards"]]:
+            problems.append(f"{name} and {twin} list different cards")
+        if len(en["rules"]) != len(nl["rules"]):
+            problems.append(f"{name} and {twin} have a different number of rules")
 
     for line in problems:
         print(line)
