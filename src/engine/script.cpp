@@ -18,7 +18,8 @@ const std::map<std::string, std::pair<size_t, size_t>> kArity = {
     {"move", {2, 2}},          {"release", {2, 2}},        {"tap", {2, 2}},
     {"swipe", {5, 5}},         {"tap-node", {1, 1}},       {"tap-if-visible", {1, 1}},
     {"key", {1, 1}},           {"expect-log", {1, 2}},     {"expect-screen", {1, 2}},
-    {"dump", {1, 1}},          {"quit", {0, 0}},
+    {"dump", {1, 1}},          {"quit", {0, 0}},           {"expect-visible", {1, 2}},
+    {"expect-hidden", {1, 2}}, {"expect-text", {2, 3}},
 };
 
 bool ToNumber(const std::string& s, double& out) {
@@ -185,6 +186,33 @@ bool ScriptRunner::ExpectScreen(const std::string& name, double seconds, std::st
   return quit_;
 }
 
+bool ScriptRunner::ExpectNode(const std::string& cmd, const Args& args, double seconds,
+                              std::string& error) {
+  const std::string& name = args[0];
+  auto holds = [&] {
+    Node* visible = nullptr;
+    if (Screen* s = engine_.Live())
+      s->Root().Walk([&](Node& n) {
+        if (!visible && n.name == name && n.ActiveInHierarchy()) visible = &n;
+      });
+    if (cmd == "expect-visible") return visible != nullptr;
+    if (cmd == "expect-hidden") return visible == nullptr;
+    auto* label = visible ? visible->Get<TextLabel>() : nullptr;
+    return label && label->Committed() == args[1];
+  };
+  double deadline = Time::Now() + seconds;
+  for (;;) {
+    if (holds()) return true;
+    if (Time::Now() + kTimeEpsilon >= deadline || !Frame()) break;
+  }
+  std::string what = cmd == "expect-visible"  ? "visible"
+                     : cmd == "expect-hidden" ? "hidden"
+                                              : "showing \"" + args[1] + "\"";
+  error = "expected node '" + name + "' " + what + " within " + std::to_string(seconds) +
+          " s on \"" + engine_.LiveSceneName() + "\"";
+  return quit_;
+}
+
 bool ScriptRunner::Dump(const std::string& file, std::string& error) {
   Screen* s = engine_.Live();
   nlohmann::json j = s ? DumpNode(s->Root()) : nlohmann::json::object();
@@ -264,6 +292,16 @@ bool ScriptRunner::Execute(const Line& line, std::string& error) {
     }
     return cmd == "expect-log" ? ExpectLog(args[0], seconds, error)
                                : ExpectScreen(args[0], seconds, error);
+  }
+  if (cmd == "expect-visible" || cmd == "expect-hidden" || cmd == "expect-text") {
+    size_t timeAt = cmd == "expect-text" ? 2 : 1;
+    if (args.size() > timeAt) {
+      if (!numbers(timeAt, 1)) return false;
+      seconds = num[0];
+    } else {
+      seconds = 0.0;  // as things stand now
+    }
+    return ExpectNode(cmd, args, seconds, error);
   }
   if (cmd == "dump") return Dump(args[0], error);
   if (cmd == "quit") {

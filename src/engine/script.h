@@ -5,6 +5,10 @@
 //   wait S | frames N | press X Y | move X Y | release X Y | tap X Y
 //   swipe X1 Y1 X2 Y2 S | tap-node NAME | tap-if-visible NAME | key escape
 //   expect-log TEXT [S] | expect-screen NAME [S] | dump FILE | quit
+//   expect-visible NODE [S] | expect-hidden NODE [S] | expect-text NODE TEXT [S]
+//
+// expect-hidden passes when no node of that name is active in the hierarchy
+// (also when there is none); expect-text compares a label's committed text.
 //
 // Coordinates are design-space pixels with the origin at the top left. Each
 // input command runs exactly one frame with its input (swipe: one per step).
@@ -57,6 +61,7 @@ class ScriptRunner {
   bool TapNode(const std::string& name, bool required, std::string& error);
   bool ExpectLog(const std::string& text, double seconds, std::string& error);
   bool ExpectScreen(const std::string& name, double seconds, std::string& error);
+  bool ExpectNode(const std::string& cmd, const Args& args, double seconds, std::string& error);
   bool Dump(const std::string& file, std::string& error);
 
   Engine& engine_;
