@@ -146,7 +146,11 @@ std::string LanguageManager::Draw(const std::string& key) {
     engine::Log::Write("Card text with a bad escape is skipped: " + list[index]);
     return {};
   }
-  list.erase(list.begin() + std::ptrdiff_t(index));
+  // Remove it by moving the second-to-last entry into its place: every
+  // remaining entry stays equally likely, the file's last text stays last,
+  // and a draw costs the same for 60 texts or 10,000.
+  if (n >= 2 && index != n - 2) list[index] = std::move(list[n - 2]);
+  list.erase(list.begin() + std::ptrdiff_t(n >= 2 ? n - 2 : 0));
   if (list.empty() && !ReloadEmptied(key) && key != "battle") return {};
   return std::move(*text);
 }

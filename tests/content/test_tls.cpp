@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "support/engine_fixture.h"
+#include <random>
 
 namespace testtls {
 namespace {
@@ -67,9 +67,17 @@ void WriteKey(const std::string& file, EVP_PKEY* k) {
   std::fclose(f);
 }
 
+std::filesystem::path FreshDir() {
+  std::random_device rd;
+  auto dir = std::filesystem::temp_directory_path() /
+             ("pg-tls-" + std::to_string(rd()) + std::to_string(rd()));
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
 Pki Make() {
   Pki p;
-  p.dir = testsupport::FreshTempDir("tls");
+  p.dir = FreshDir();
   auto at = [&](const char* n) { return (p.dir / n).string(); };
   EVP_PKEY* caKey = NewKey();
   X509* ca = MakeCert(caKey, "Party Test CA", nullptr, nullptr, true, nullptr, 1);
