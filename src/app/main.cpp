@@ -1,4 +1,6 @@
 // partygame: parses the options, sets up the engine and runs the frame loop.
+#include <SDL.h>
+
 #include <cstdio>
 #include <memory>
 
@@ -43,9 +45,19 @@ std::unique_ptr<engine::Platform> MakePlatform(const Options& o, std::string& er
   return platform;
 }
 
+// Runs last, after the screens and their voices are gone: closes the sound
+// device and SDL with everything it started.
+struct SdlShutdown {
+  ~SdlShutdown() {
+    engine::Audio::SetBackend(std::make_unique<engine::AudioRecorder>());
+    SDL_Quit();
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  SdlShutdown sdlShutdown;
   Options opts;
   int exitCode = 0;
   if (!ParseOptions(argc, argv, opts, exitCode)) return exitCode;
