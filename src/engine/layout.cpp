@@ -9,6 +9,8 @@
 #include "engine/camera.h"
 #include "engine/fonts.h"
 #include "engine/log.h"
+#include "engine/node_template.h"
+#include "engine/physics.h"
 #include "engine/pictures.h"
 #include "engine/storage.h"
 #include "engine/widgets.h"
@@ -86,6 +88,7 @@ void RegisterBuiltins() {
   Attachments().emplace("camera", ParseCamera);
   Attachments().emplace("world3d", ParseWorld3D);
   RegisterSceneAttachments();
+  RegisterPhysicsAttachments();
 }
 
 struct PendingBehaviour {
@@ -95,7 +98,7 @@ struct PendingBehaviour {
 };
 
 const std::set<std::string> kNodeKeys = {"name", "position", "rotation", "scale", "active",
-                                         "children", "behaviours"};
+                                         "children", "behaviours", "template"};
 
 void BuildNode(Node& parent, const json& j, LayoutContext& ctx,
                std::vector<PendingBehaviour>& pending) {
@@ -109,6 +112,16 @@ void BuildNode(Node& parent, const json& j, LayoutContext& ctx,
   n.rotation = JsonVec3(j.value("rotation", json()), glm::vec3(0.0f));
   n.scale = JsonVec3(j.value("scale", json()), glm::vec3(1.0f));
   n.SetActive(j.value("active", true));
+  if (auto t = j.find("template"); t != j.end() && t->is_boolean() && t->get<bool>()) {
+    // Kept as text for copies; the scene holds only an inactive stand-in.
+    json copy = j;
+    copy.erase("template");
+    auto& tpl = n.Add<NodeTemplate>();
+    tpl.source = copy.dump();
+    tpl.file = ctx.file;
+    n.SetActive(false);
+    return;
+  }
   for (auto& [key, value] : j.items()) {
     if (kNodeKeys.count(key)) continue;
     auto it = Attachments().find(key);
@@ -126,7 +139,67 @@ void BuildNode(Node& parent, const json& j, LayoutContext& ctx,
   if (auto c = j.find("children"); c != j.end() && c->is_array())
     for (auto& child : *c) BuildNode(n, child, ctx, pending);
 }
+
+// Creates and binds the behaviours of built nodes, in layout order.
+void CreateBehaviours(Screen& screen, const std::vector<PendingBehaviour>& pending,
+                      LayoutContext& ctx) {
+  for (auto& p : pending) {
+    auto it = Behaviours().find(p.type);
+    if (it == Behaviours().end()) {
+      ctx.Error("unknown behaviour '" + p.type + "' on node '" + p.node->name + "'");
+      continue;
+    }
+    auto& b = screen.AddBehaviour(*p.node, it->second());
+    FieldBinder binder(screen, *p.node, p.fields, ctx.file + " (" + p.type + " on " + p.node->name + ")");
+    b.Bind(binder);
+    for (auto& e : binder.Errors()) ctx.errors.push_back(e);
+  }
+}
+
+// Builds a copy of a template under parent; false with ctx.errors filled.
+Node* BuildFromTemplate(Screen& screen, const NodeTemplate& tpl, Node& parent, LayoutContext& ctx) {
+  json j = json::parse(tpl.source, nullptr, false);
+  if (!j.is_object()) {
+    ctx.Error("a template's text is not a JSON object");
+    return nullptr;
+  }
+  std::vector<PendingBehaviour> pending;
+  size_t before = parent.children().size();
+  BuildNode(parent, j, ctx, pending);
+  CreateBehaviours(screen, pending, ctx);
+  if (parent.children().size() == before) return nullptr;
+  return parent.children().back().get();
+}
+
+// Every template of the tree must build: a trial copy on a scratch screen.
+void CheckTemplates(Node& root, LayoutContext& ctx) {
+  root.Walk([&](Node& n) {
+    auto* tpl = n.Get<NodeTemplate>();
+    if (!tpl) return;
+    Screen scratch(ctx.screen.SceneName() + " (template check)");
+    LayoutContext trial{ctx.file + " (template '" + n.name + "')", scratch, {}};
+    BuildFromTemplate(scratch, *tpl, scratch.Root(), trial);
+    CheckAttachmentsAfterBuild(trial);
+    for (auto& e : trial.errors) ctx.errors.push_back(e);
+  });
+}
 }  // namespace
+
+Node* Instantiate(Screen& screen, const Node& templ, Node& parent, std::string* error) {
+  RegisterBuiltins();
+  auto* tpl = templ.Get<NodeTemplate>();
+  if (!tpl) {
+    if (error) *error = "node '" + templ.name + "' is no template";
+    return nullptr;
+  }
+  LayoutContext ctx{tpl->file, screen, {}};
+  Node* copy = BuildFromTemplate(screen, *tpl, parent, ctx);
+  if (error) {
+    error->clear();
+    for (auto& e : ctx.errors) *error += (error->empty() ? "" : "\n") + e;
+  }
+  return ctx.errors.empty() ? copy : nullptr;
+}
 
 // ------------------------------------------------------------------ binder
 FieldBinder::FieldBinder(Screen& screen, Node& owner, const json* fields, std::string where)
@@ -236,20 +309,11 @@ std::unique_ptr<Screen> Layout::FromText(const std::string& sceneName, const std
   else
     ctx.Error("has no \"nodes\" array");
   CheckAttachmentsAfterBuild(ctx);
+  CheckTemplates(screen->Root(), ctx);
 
   // Behaviours are created after the whole tree exists, so fields can bind to
   // any node, and in layout order, which is also their update order.
-  for (auto& p : pending) {
-    auto it = Behaviours().find(p.type);
-    if (it == Behaviours().end()) {
-      ctx.Error("unknown behaviour '" + p.type + "' on node '" + p.node->name + "'");
-      continue;
-    }
-    auto& b = screen->AddBehaviour(*p.node, it->second());
-    FieldBinder binder(*screen, *p.node, p.fields, file + " (" + p.type + " on " + p.node->name + ")");
-    b.Bind(binder);
-    for (auto& e : binder.Errors()) ctx.errors.push_back(e);
-  }
+  CreateBehaviours(*screen, pending, ctx);
   if (!ctx.errors.empty()) {
     if (error) {
       error->clear();
