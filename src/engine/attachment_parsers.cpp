@@ -33,6 +33,7 @@ void ParseMesh(Node& n, const json& j, LayoutContext& ctx) {
   m.lit = j.value("lit", true);
   m.cullBack = j.value("cullBack", true);
   m.enabled = j.value("enabled", true);
+  m.layer = j.value("layer", 0);
   std::string mapping = j.value("mapping", "whole");
   if (mapping == "atlas3x2")
     m.mapping = Mesh::Mapping::Atlas3x2;

@@ -47,6 +47,9 @@ class Mesh : public Component {
   bool enabled = true;   // the renderer switch
   bool lit = true;       // shade faces by their angle to the light
   bool cullBack = true;  // skip faces turned away from the camera
+  // Faces are drawn far to near, lower layers first: a floor or table under
+  // the die sits on a lower layer so it never covers it.
+  int layer = 0;
 
   // Optional pictures per face, from faceCollection, index 0 = face 1. A face
   // with an empty name shows the material's main picture.

@@ -24,8 +24,8 @@ SDL_Color ToColor(glm::vec4 c) {
 // Light for meshes: from above, a little from the front and the right.
 const glm::vec3 kLightDir = glm::normalize(glm::vec3(0.35f, 0.85f, 0.4f));
 constexpr float kAmbient = 0.55f;
-// Faces are split into a grid so the affine texture mapping of triangles
-// does not visibly bend the pictures under perspective.
+// Faces are split into a grid (at least this fine) so the affine texture
+// mapping of triangles does not visibly bend the pictures under perspective.
 constexpr int kFaceGrid = 4;
 
 struct CubeSide {
@@ -40,6 +40,7 @@ constexpr CubeSide kCubeSides[] = {{{0, 0, 1}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 
 
 struct Renderer::Face {
   SDL_Texture* texture;
+  int layer;
   float depth;
   int firstVertex, vertexCount, firstIndex, indexCount;
 };
@@ -280,11 +281,12 @@ void Renderer::Draw3D(Node& root, const World3D& world) {
     for (auto& c : n.children()) self(self, *c);
   };
   walk(walk, root);
-  // Painter's order: far faces first.
+  // Painter's order: lower layers first, then far faces before near ones.
   std::vector<const Face*> order;
   for (auto& f : faces_) order.push_back(&f);
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Face* a, const Face* b) { return a->depth > b->depth; });
+  std::stable_sort(order.begin(), order.end(), [](const Face* a, const Face* b) {
+    return a->layer != b->layer ? a->layer < b->layer : a->depth > b->depth;
+  });
   for (const Face* f : order) {
     SDL_RenderGeometry(renderer_, f->texture, vertices_.data() + f->firstVertex, f->vertexCount,
                        indices_.data() + f->firstIndex, f->indexCount);
@@ -336,38 +338,92 @@ void Renderer::CollectFaces(const Mesh& mesh, const Camera& cam, const glm::mat4
     SDL_Color col = ToColor(color);
 
     Face face{tex,
+              mesh.layer,
               -(view * glm::vec4(worldCentre, 1.0f)).z,
               int(vertices_.size()),
               0,
               int(indices_.size()),
               0};
-    bool visible = true;
-    for (int j = 0; j <= kFaceGrid && visible; ++j)
-      for (int i = 0; i <= kFaceGrid; ++i) {
-        float a = -1.0f + 2.0f * float(i) / kFaceGrid, b = -1.0f + 2.0f * float(j) / kFaceGrid;
-        glm::vec3 local = centre + right * (a * hr) + up * (b * hu);
-        glm::vec4 clip = viewProj * model * glm::vec4(local, 1.0f);
-        if (clip.w <= cam.nearPlane) {  // behind or too near the camera: leave the face out
-          visible = false;
-          break;
+    // The face as a grid of points in clip space: finer for faces that cover
+    // much of the screen, so the affine mapping of each triangle stays close
+    // to true perspective.
+    struct ClipVertex {
+      glm::vec4 clip;
+      SDL_FPoint uv;
+    };
+    glm::mat4 mvp = viewProj * model;
+    auto at = [&](float a, float b) {
+      glm::vec3 local = centre + right * (a * hr) + up * (b * hu);
+      float u = (a + 1.0f) * 0.5f, v = (1.0f - b) * 0.5f;
+      return ClipVertex{mvp * glm::vec4(local, 1.0f),
+                        {uv.x + (uv.z - uv.x) * u, uv.y + (uv.w - uv.y) * v}};
+    };
+    float nearW = cam.nearPlane;
+    int grid = kFaceGrid;
+    {
+      ClipVertex c[4] = {at(-1, -1), at(1, -1), at(1, 1), at(-1, 1)};
+      bool allFront = true;
+      glm::vec2 lo(1e9f), hi(-1e9f);
+      for (auto& v : c) {
+        if (v.clip.w <= nearW)
+          allFront = false;
+        else {
+          lo = glm::min(lo, glm::vec2(v.clip) / v.clip.w);
+          hi = glm::max(hi, glm::vec2(v.clip) / v.clip.w);
         }
-        glm::vec2 ndc = glm::vec2(clip) / clip.w;
-        glm::vec2 design((ndc.x + 1.0f) * 0.5f * float(Display::Width()),
-                         (ndc.y + 1.0f) * 0.5f * float(Display::Height()));
-        float u = (a + 1.0f) * 0.5f, v = (1.0f - b) * 0.5f;
-        vertices_.push_back(
-            {ToOutput(design), col, {uv.x + (uv.z - uv.x) * u, uv.y + (uv.w - uv.y) * v}});
       }
-    if (!visible) {
-      vertices_.resize(size_t(face.firstVertex));
-      continue;
+      float span = allFront ? std::max(hi.x - lo.x, hi.y - lo.y) : 2.0f;  // in NDC
+      grid = std::clamp(int(std::ceil(span * 8.0f)), kFaceGrid, 16);
     }
-    int row = kFaceGrid + 1;
-    for (int j = 0; j < kFaceGrid; ++j)
-      for (int i = 0; i < kFaceGrid; ++i) {
-        int v0 = j * row + i;  // relative to the face's first vertex
-        for (int k : {v0, v0 + 1, v0 + row + 1, v0, v0 + row + 1, v0 + row}) indices_.push_back(k);
+    std::vector<ClipVertex> pts;
+    pts.reserve(size_t((grid + 1) * (grid + 1)));
+    for (int j = 0; j <= grid; ++j)
+      for (int i = 0; i <= grid; ++i)
+        pts.push_back(
+            at(-1.0f + 2.0f * float(i) / float(grid), -1.0f + 2.0f * float(j) / float(grid)));
+    auto emit = [&](const ClipVertex& v) {
+      glm::vec2 ndc = glm::vec2(v.clip) / v.clip.w;
+      glm::vec2 design((ndc.x + 1.0f) * 0.5f * float(Display::Width()),
+                       (ndc.y + 1.0f) * 0.5f * float(Display::Height()));
+      vertices_.push_back({ToOutput(design), col, v.uv});
+      indices_.push_back(int(vertices_.size()) - 1 - face.firstVertex);
+    };
+    // Each triangle is cut at the near plane (in clip space, where straight
+    // interpolation is exact): a floor that reaches behind the camera keeps
+    // the part in front of it.
+    auto triangle = [&](const ClipVertex& p0, const ClipVertex& p1, const ClipVertex& p2) {
+      const ClipVertex* in[3] = {&p0, &p1, &p2};
+      if (p0.clip.w > nearW && p1.clip.w > nearW && p2.clip.w > nearW) {
+        for (auto* v : in) emit(*v);
+        return;
       }
+      ClipVertex poly[4];
+      int n = 0;
+      for (int k = 0; k < 3; ++k) {
+        const ClipVertex& a = *in[k];
+        const ClipVertex& b = *in[(k + 1) % 3];
+        bool aIn = a.clip.w > nearW, bIn = b.clip.w > nearW;
+        if (aIn) poly[n++] = a;
+        if (aIn != bIn) {
+          float t = (nearW + 1e-4f - a.clip.w) / (b.clip.w - a.clip.w);
+          poly[n++] = {a.clip + (b.clip - a.clip) * t,
+                       {a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t}};
+        }
+      }
+      for (int k = 1; k + 1 < n; ++k) {
+        emit(poly[0]);
+        emit(poly[k]);
+        emit(poly[k + 1]);
+      }
+    };
+    int row = grid + 1;
+    for (int j = 0; j < grid; ++j)
+      for (int i = 0; i < grid; ++i) {
+        int v0 = j * row + i;
+        triangle(pts[size_t(v0)], pts[size_t(v0 + 1)], pts[size_t(v0 + row + 1)]);
+        triangle(pts[size_t(v0)], pts[size_t(v0 + row + 1)], pts[size_t(v0 + row)]);
+      }
+    if (int(vertices_.size()) == face.firstVertex) continue;  // wholly behind the camera
     face.vertexCount = int(vertices_.size()) - face.firstVertex;
     face.indexCount = int(indices_.size()) - face.firstIndex;
     faces_.push_back(face);

@@ -317,3 +317,21 @@ TEST(Render, PicturesLiveAsLongAsTheScreenThatShowsThem) {
   EXPECT_EQ(cache.Size(), 1u);
 }
 }  // namespace
+
+namespace {
+TEST(Render, ALowerLayerNeverCoversTheDie) {
+  // Seen from above and in front, a big table top has its centre nearer the
+  // camera than the die; on a lower layer it still stays underneath.
+  auto s = Build(R"({"nodes":[{"name":"world","world3d":{"camera":"cam"},"children":[
+      {"name":"cam","position":[0,3,6],"rotation":[-26.565,0,0],"camera":{"fov":40}},
+      {"name":"table","position":[0,-0.5,2],"rotation":[-90,0,0],
+       "mesh":{"shape":"quad","size":[20,20,0],"color":"#808080","lit":false,"layer":-1}},
+      {"name":"die","mesh":{"size":1,"lit":false,"picture":"test/atlas","mapping":"atlas3x2"}}]}]})");
+  OffscreenRenderer r;
+  r.Draw(s.get());
+  EXPECT_EQ(r.Draws().LastStats().meshFaces, 3);  // table top, die top, die front
+  uint32_t centre = r.PixelAt(960, 540);
+  EXPECT_TRUE(centre == 0x0000FFu || centre == 0x00FFFFu) << std::hex << centre;
+  EXPECT_EQ(r.PixelAt(960, 1000), 0x808080u);  // the table in front of the die
+}
+}  // namespace
