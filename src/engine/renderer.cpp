@@ -439,6 +439,8 @@ OffscreenRenderer::OffscreenRenderer(int w, int h) {
   if (sdl_) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     renderer_ = std::make_unique<Renderer>(sdl_);
+    renderer_->Textures().SetPixelFormat(SDL_PIXELFORMAT_RGBA32);
+    renderer_->Texts().SetPixelFormat(SDL_PIXELFORMAT_RGBA32);
   }
 }
 

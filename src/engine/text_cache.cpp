@@ -4,6 +4,7 @@
 
 #include "engine/fonts.h"
 #include "engine/log.h"
+#include "engine/texture_cache.h"
 
 namespace engine {
 
@@ -56,7 +57,7 @@ const TextCache::Entry& TextCache::Get(std::string_view font, int px, std::strin
     if (surf) {
       e.width = surf->w;
       e.height = surf->h;
-      e.texture = SDL_CreateTextureFromSurface(renderer_, surf);
+      e.texture = MakeTexture(renderer_, surf, format_);
       SDL_FreeSurface(surf);
       if (e.texture) {
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);

@@ -36,6 +36,7 @@ class TextCache {
   void EndFrame(long keepFrames = 120);
   void Clear();
   size_t Size() const { return entries_.size(); }
+  void SetPixelFormat(Uint32 format) { format_ = format; }  // as TextureCache's
 
  private:
   TTF_Font* Font(std::string_view font, int pixelSize);
@@ -43,6 +44,7 @@ class TextCache {
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::map<std::tuple<std::string, int, std::string, int, int>, Entry> entries_;
   long frame_ = 0;
+  Uint32 format_ = 0;
 };
 
 }  // namespace engine

@@ -22,6 +22,16 @@ bool IsOpaque(SDL_Surface* s) {
 }
 }  // namespace
 
+SDL_Texture* MakeTexture(SDL_Renderer* r, SDL_Surface* s, Uint32 format) {
+  if (!format) return SDL_CreateTextureFromSurface(r, s);
+  SDL_Surface* conv = s->format->format == format ? s : SDL_ConvertSurfaceFormat(s, format, 0);
+  if (!conv) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, conv->w, conv->h);
+  if (t) SDL_UpdateTexture(t, nullptr, conv->pixels, conv->pitch);
+  if (conv != s) SDL_FreeSurface(conv);
+  return t;
+}
+
 TextureCache::~TextureCache() {
   Clear();
 }
@@ -51,7 +61,7 @@ const TextureCache::Entry& TextureCache::Get(std::string_view collection, std::s
   if (SDL_Surface* s = IMG_Load(path.string().c_str())) {
     e.width = s->w;
     e.height = s->h;
-    e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    e.texture = MakeTexture(renderer_, s, format_);
     if (e.texture) {
       // Opaque pictures (backgrounds) skip blending: much cheaper to draw
       // on the software renderer.

@@ -28,6 +28,10 @@ class TextureCache {
   // "collection/name" form, as materials and layout fields hold it.
   const Entry& Get(std::string_view collectionSlashName);
   void Clear();
+  // Textures are made in this pixel format (0: the renderer's choice). The
+  // off-screen renderer asks for its surface's format, so drawing copies
+  // pixels without converting each one.
+  void SetPixelFormat(Uint32 format) { format_ = format; }
   // Drops every texture whose "collection/name" is not in keep.
   void Retain(const std::set<std::string, std::less<>>& keep);
   size_t Size() const { return entries_.size(); }
@@ -37,7 +41,12 @@ class TextureCache {
 
  private:
   SDL_Renderer* renderer_;
+  Uint32 format_ = 0;
   std::map<std::string, Entry, std::less<>> entries_;
 };
+
+// A texture of the surface's picture in the given format (0: the renderer's
+// choice).
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, Uint32 format);
 
 }  // namespace engine
