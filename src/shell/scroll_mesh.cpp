@@ -61,8 +61,9 @@ void ScrollMesh::Start() {
   }
   // A hit volume over the text, so rays from the pointer find it.
   glm::vec2 size = EstimateTextSize(*label_);
-  auto& box = node().Add<engine::BoxCollider>(engine::PhysicsWorld::Of(screen()));
-  box.size = glm::vec3(size, 0.4f);
+  auto* box = node().Get<engine::BoxCollider>();
+  if (!box) box = &node().Add<engine::BoxCollider>(engine::PhysicsWorld::Of(screen()));
+  box->size = glm::vec3(size, 0.4f);
 }
 
 void ScrollMesh::drag_Dragged(glm::vec2 delta) {
