@@ -4,6 +4,7 @@
 //   bare_sdl window          a 1280 x 720 window with the accelerated renderer,
 //                            one frame presented, then WAIT_MS milliseconds of
 //                            frames (env, default 0)
+// A frame is a background, a rectangle and one blended picture.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -11,17 +12,38 @@
 #include <cstdlib>
 #include <string>
 
+namespace {
+// One frame as a bare program would draw it: a background colour, a filled
+// rectangle and one blended picture (a 256 x 256 gradient made in memory).
+void DrawFrame(SDL_Renderer* r) {
+  static SDL_Texture* picture = nullptr;
+  if (!picture) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 256; ++x)
+        static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
+            0x80000000u | Uint32(x) << 16 | Uint32(y) << 8 | 0x40u;
+    picture = SDL_CreateTextureFromSurface(r, s);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(s);
+  }
+  SDL_SetRenderDrawColor(r, 40, 30, 80, 255);
+  SDL_RenderClear(r);
+  SDL_Rect rect{760, 600, 400, 160};
+  SDL_SetRenderDrawColor(r, 50, 200, 100, 255);
+  SDL_RenderFillRect(r, &rect);
+  SDL_Rect dst{1300, 200, 512, 512};
+  SDL_RenderCopy(r, picture, nullptr, &dst);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
   std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "headless" && argc == 3) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
     if (!r) return 1;
-    SDL_SetRenderDrawColor(r, 40, 30, 80, 255);
-    SDL_RenderClear(r);
-    SDL_Rect rect{760, 600, 400, 160};
-    SDL_SetRenderDrawColor(r, 50, 200, 100, 255);
-    SDL_RenderFillRect(r, &rect);
+    DrawFrame(r);
     SDL_RenderPresent(r);
     int rc = IMG_SavePNG(s, argv[2]) == 0 ? 0 : 1;
     SDL_DestroyRenderer(r);
@@ -42,8 +64,7 @@ int main(int argc, char** argv) {
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
       }
-      SDL_SetRenderDrawColor(r, 40, 30, 80, 255);
-      SDL_RenderClear(r);
+      DrawFrame(r);
       SDL_RenderPresent(r);
       SDL_Delay(16);
     } while (SDL_GetTicks() < until);

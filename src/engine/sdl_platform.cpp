@@ -43,6 +43,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& o, std::st
     p->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_SetRenderDrawBlendMode(p->sdl_, SDL_BLENDMODE_BLEND);
   p->renderer_ = std::make_unique<Renderer>(p->sdl_);
+  // SDL turns the screen saver off with every window; the game decides.
+  p->keepAwake_ = !Display::KeepAwake();
   p->ApplyKeepAwake();
   return p;
 }

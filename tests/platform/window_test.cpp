@@ -4,6 +4,7 @@
 // video driver, so no display is needed.
 #include <gtest/gtest.h>
 
+#include "engine/display.h"
 #include "engine/input.h"
 #include "engine/sdl_platform.h"
 
@@ -119,4 +120,18 @@ TEST_F(WindowTest, FrameTimeIsMeasuredAndClamped) {
   EXPECT_LT(quick, 0.05);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(WindowTest, DisplayStaysAwakeOnlyWhileTheGameAsks) {
+  engine::Display::SetKeepAwake(false);
+  platform_->PumpEvents();
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+  engine::Display::SetKeepAwake(true);
+  platform_->PumpEvents();
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+  engine::Display::SetKeepAwake(false);
+  platform_->PumpEvents();
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
 }  // namespace
