@@ -3,13 +3,17 @@
 #include "app/test_screens.h"
 #include "content/remote_content.h"
 #include "core/audio_emitter.h"
+#include "dice/dice.h"
 #include "engine/engine.h"
+#include "games/beach_game_scene_script.h"
 #include "shell/register_shell.h"
 
 void RegisterBehaviours() {
   RegisterAudioBehaviours();
   RegisterContentBehaviours();
   RegisterShellBehaviours();
+  RegisterDiceBehaviours();
+  RegisterGamesBehaviours();
   RegisterTestBehaviours();
 }
 
@@ -27,6 +31,8 @@ void RegisterScenes(engine::Engine& engine, bool testScreens) {
   engine.RegisterLayoutScene("PartyLoadingScene", "layouts/loading_party.json");
   engine.RegisterLayoutScene("HenLoadingScene", "layouts/loading_hen.json");
   engine.RegisterLayoutScene("FestivalLoadingScene", "layouts/loading_festival.json");
+  // The games.
+  engine.RegisterLayoutScene("BeachGameScreen", "layouts/beach.json");
   if (testScreens) {
     engine.RegisterLayoutScene("EngineTestScene", "layouts/test/engine_test.json");
     engine.RegisterLayoutScene("EngineTestNextScene", "layouts/test/engine_test_next.json");
