@@ -148,7 +148,7 @@ void GamesMenuScript::pan_Panned(glm::vec2 delta) {
   if (std::abs(delta.x) <= Pan::kMinSwipe) return;  // vertical swipes are dropped
   if (!animate) return;                             // one slide at a time, none queued
   animate = false;
-  for (HelpButton* h : screen().FindBehaviours<HelpButton>()) h->HideDialog();
+  HideModeDialogs();
   if (delta.x > 0) {
     engine::Log::Write("Left");
     Tweens().MoveBy(*productsContainer, {-distance, 0.0f, 0.0f}, kSlideSeconds, 0.0f,
@@ -158,6 +158,10 @@ void GamesMenuScript::pan_Panned(glm::vec2 delta) {
     Tweens().MoveBy(*productsContainer, {distance, 0.0f, 0.0f}, kSlideSeconds, 0.0f,
                     engine::Ease::InOutExpo, [this] { tweenCompleteRight(); });
   }
+}
+
+void GamesMenuScript::HideModeDialogs() {
+  for (HelpButton* h : screen().FindBehaviours<HelpButton>()) h->HideDialog();
 }
 
 void GamesMenuScript::tweenCompleteLeft() {
@@ -182,5 +186,7 @@ void GamesMenuScript::tweenComplete() {
   }
   Game centred = products[size_t(currentProduct)];
   HelpManager::GetInstance().game = centred;
+  // A dialog opened on a picture passing by would read the newly centred game.
+  HideModeDialogs();
   engine::Log::Write(std::string(GameName(centred)));
 }

@@ -80,5 +80,7 @@ class GamesMenuScript : public engine::Behaviour {
   Pan* pan = nullptr;
 
  private:
+  // The help buttons' mode dialogs belong to the picture that was centred.
+  void HideModeDialogs();
   float classicX_ = 0.0f;
 };

@@ -117,6 +117,13 @@ TEST_F(CarouselTest, SlideHidesAnOpenModeDialog) {
   ASSERT_TRUE(NodeNamed("festivalDialog").activeSelf());
   SwipeLeftBy(-300);
   EXPECT_FALSE(NodeNamed("festivalDialog").activeSelf());
+  // Opened while the strip moves, it closes when the slide ends: its buttons
+  // would read the game centred then, not the one on the dialog.
+  RunSeconds(0.3);
+  TapNode("festivalHelpButton");  // Festival's picture on its way out
+  ASSERT_TRUE(NodeNamed("festivalDialog").activeSelf());
+  RunSeconds(0.8);
+  EXPECT_FALSE(NodeNamed("festivalDialog").activeSelf());
 }
 
 TEST_F(CarouselTest, GameButtonsOfBothMenusStartTheGameThroughItsLoadingScreen) {

@@ -213,6 +213,21 @@ TEST_F(NavigationTest, EscapeQuitsOnTheListedScreensOnly) {
   }
 }
 
+TEST_F(NavigationTest, EveryShellScreenFindsTheBehavioursItsFieldsName) {
+  // Fields that name another node's emitter, detector or back button are
+  // looked up when the screen starts; a wrong name logs "No ... on node".
+  for (const char* scene :
+       {"SplashScene", "MainMenuScene", "GamesMenuScene", "AboutUsScene", "DisclaimerScene",
+        "HelpScene", "LoadingScene", "ClassicLoadingScene", "BeachLoadingScene",
+        "PartyLoadingScene", "HenLoadingScene", "FestivalLoadingScene"}) {
+    SCOPED_TRACE(scene);
+    log_.Clear();
+    Show(scene);
+    Frames(2);
+    for (auto& line : log_.Lines()) EXPECT_EQ(line.rfind("No ", 0), std::string::npos) << line;
+  }
+}
+
 using DisclaimerTest = ShellTest;
 
 TEST_F(DisclaimerTest, OverlayShowsThreeSecondsUntilThePageWasRead) {
