@@ -1,0 +1,161 @@
+// The card presentation on the Beach screen: timings, completions, the tap
+// that finishes an animation at once, picture changes and what ends with the
+// screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "beach_fixture.h"
+#include "engine/clock.h"
+
+namespace {
+
+using gamestest::BeachTest;
+using PresenterTest = BeachTest;
+
+bool Has(const std::vector<std::string>& v, const std::string& s) {
+  return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+TEST_F(PresenterTest, FlipInWithADelayMovesAfterItAndEndsOnDisplayAtTwoAndAHalfSeconds) {
+  game_->ShowDare(1.0f);
+  EXPECT_EQ(State(), GameState::Dare_IN);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"DareClip"});
+  const std::string& text = game_->cardText->Committed();
+  EXPECT_FALSE(text.empty());
+  EXPECT_EQ(game_->cardText->maxChars, int(engine::Utf8Length(text)));
+  EXPECT_FALSE(game_->backsideTarget->node().activeSelf()) << "Dare hides the target badge";
+  RunSeconds(0.95);
+  EXPECT_EQ(game_->dareCard->position.x, 2900.0f) << "nothing moves during the delay";
+  EXPECT_EQ(game_->backSide->scale.y, 0.0f);
+  RunSeconds(1.5);  // 2.45 s
+  EXPECT_EQ(State(), GameState::Dare_IN);
+  Frames(4);  // 2.52 s
+  EXPECT_EQ(State(), GameState::Displaying_Dare);
+  EXPECT_EQ(game_->dareCard->position.x, 960.0f);
+  EXPECT_EQ(game_->dareCard->scale.y, 0.0f);
+  EXPECT_EQ(game_->backSide->position.x, 960.0f);
+  EXPECT_EQ(game_->backSide->scale.y, 1.0f);
+}
+
+TEST_F(PresenterTest, TheTargetBadgeFollowsTheKindAndTheLanguage) {
+  struct Case {
+    void (BeachGameSceneScript::*show)(float);
+    bool shown;
+    const char* picture;
+  };
+  const Case cases[] = {{&BeachGameSceneScript::ShowTruth, false, ""},
+                        {&BeachGameSceneScript::ShowGo, true, "shotPlayer-en"},
+                        {&BeachGameSceneScript::ShowBattle, true, "shotGroup-en"}};
+  for (const auto& c : cases) {
+    (game_->*c.show)(0.0f);
+    EXPECT_EQ(game_->backsideTarget->node().activeSelf(), c.shown) << c.picture;
+    if (c.shown) {
+      EXPECT_EQ(game_->backsideTarget->CurrentName(), c.picture);
+    }
+  }
+}
+
+TEST_F(PresenterTest, ATapEarlyInTheFlipInPutsTheCardInPlaceAndCutStepsNeverRun) {
+  game_->ShowTruth(0.0f);
+  RunSeconds(0.2);
+  TapScreen();  // the press finishes; the release frame runs the short steps
+  EXPECT_EQ(State(), GameState::Displaying_Truth);
+  EXPECT_EQ(game_->truthCard->position.x, 960.0f);
+  EXPECT_EQ(game_->truthCard->scale.y, 0.0f);
+  EXPECT_EQ(game_->backSide->scale.y, 1.0f);
+  RunSeconds(2.0);  // the cut animation's delayed scale steps would reopen the front
+  EXPECT_EQ(game_->truthCard->scale.y, 0.0f);
+  EXPECT_EQ(game_->backSide->scale.y, 1.0f);
+  EXPECT_EQ(State(), GameState::Displaying_Truth);
+}
+
+TEST_F(PresenterTest, DepartureSoundsMovesOffAndReleasesTheDieASecondLater) {
+  game_->ShowGo(0.0f);
+  ASSERT_GE(Until(GameState::Displaying_Go), 0.0);
+  dice_->isDiceThrowable = false;
+  auto* rec = engine::Audio::Recorder();
+  rec->Clear();
+  TapScreen();
+  EXPECT_EQ(State(), GameState::Go_OUT);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"Kaart-Omdraaien"});
+  double left = Until(GameState::Idle, 3.0);
+  EXPECT_NEAR(left, 1.5, 0.05);
+  EXPECT_EQ(game_->goCard->position.x, 2900.0f);
+  EXPECT_EQ(game_->backSide->position.x, 2900.0f);
+  EXPECT_TRUE(Has(Sounds(), "Kaart-Weggaan"));
+  RunSeconds(0.95);
+  EXPECT_FALSE(dice_->isDiceThrowable);
+  RunSeconds(0.1);
+  EXPECT_TRUE(dice_->isDiceThrowable);
+  Frames(1);
+  EXPECT_TRUE(game_->tapToRollSprite->activeSelf()) << "the hint shows once the die may go";
+}
+
+TEST_F(PresenterTest, ATapDuringTheDepartureFinishesItAtOnce) {
+  game_->ShowDare(0.0f);
+  ASSERT_GE(Until(GameState::Displaying_Dare), 0.0);
+  TapScreen();
+  RunSeconds(0.3);
+  TapScreen();
+  EXPECT_EQ(State(), GameState::Idle);
+  EXPECT_EQ(game_->dareCard->position.x, 2900.0f);
+  EXPECT_EQ(game_->dareCard->scale.y, 1.0f);
+  EXPECT_EQ(game_->backSide->scale.y, 0.0f);
+}
+
+TEST_F(PresenterTest, TheShotCardChangesItsPictureASecondAfterArrivingAndAfterLeaving) {
+  engine::Sprite* picture = game_->Cards().PictureOf(Card::Shot);
+  game_->ShowShot(0.0f);
+  EXPECT_EQ(State(), GameState::Shot_IN);
+  ASSERT_NEAR(Until(GameState::Displaying_Shot), 0.5, 0.05);
+  RunSeconds(0.95);
+  EXPECT_EQ(picture->CurrentName(), "ShotCard1");
+  EXPECT_FALSE(Has(Sounds(), "SecondShotClip"));
+  RunSeconds(0.1);
+  EXPECT_EQ(picture->CurrentName(), "ShotCard2");
+  EXPECT_TRUE(Has(Sounds(), "SecondShotClip"));
+  TapScreen();
+  EXPECT_EQ(State(), GameState::Shot_OUT);
+  ASSERT_NEAR(Until(GameState::Idle), 0.5, 0.05);
+  EXPECT_EQ(game_->shotCard->position.x, 2900.0f);
+  RunSeconds(0.95);
+  EXPECT_EQ(picture->CurrentName(), "ShotCard2");
+  RunSeconds(0.1);
+  EXPECT_EQ(picture->CurrentName(), "ShotCard1");
+}
+
+TEST_F(PresenterTest, ACardThatLeftFliesInAgainFromTheRight) {
+  game_->ShowTruth(0.0f);
+  ASSERT_GE(Until(GameState::Displaying_Truth), 0.0);
+  TapScreen();
+  ASSERT_GE(Until(GameState::Idle), 0.0);
+  game_->ShowTruth(0.0f);
+  Frames(2);
+  EXPECT_GT(game_->truthCard->position.x, 2800.0f);
+  EXPECT_LT(game_->truthCard->position.x, 2900.0f);
+  ASSERT_GE(Until(GameState::Displaying_Truth), 0.0);
+  EXPECT_EQ(game_->truthCard->position.x, 960.0f);
+}
+
+TEST_F(PresenterTest, ACompletionForACardOutsideTheTableChangesNothing) {
+  game_->gameState = GameState::Displaying_Go;
+  for (int32_t c : {6, 7, 9, 42, -1}) {
+    game_->CardInComplete(Card(c));
+    EXPECT_EQ(State(), GameState::Displaying_Go) << c;
+  }
+}
+
+TEST_F(PresenterTest, NothingFiresIntoAScreenThatHasEnded) {
+  game_->ShowShot(0.0f);
+  ASSERT_GE(Until(GameState::Displaying_Shot), 0.0);  // the picture change is pending
+  game_->ShowDare(0.5f);                              // and a delayed flip-in
+  engine_->RegisterScene("Empty",
+                         [](std::string*) { return std::make_unique<engine::Screen>("Empty"); });
+  Open("Empty");
+  engine::Audio::Recorder()->Clear();
+  RunSeconds(3.0);
+  EXPECT_TRUE(Sounds().empty());
+}
+
+}  // namespace
