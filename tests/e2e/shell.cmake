@@ -6,6 +6,8 @@ pg_e2e(shell_carousel shell_carousel.txt)
 pg_e2e(shell_help shell_help.txt)
 pg_e2e(shell_screens_en shell_screens_en.txt)
 pg_e2e(shell_screens_nl shell_screens_nl.txt)
+pg_e2e(shell_beach_from_menu shell_beach_from_menu.txt)
+pg_e2e(shell_beach_from_carousel shell_beach_from_carousel.txt)
 
 # Two launches sharing one data folder: the second starts with the first's.
 pg_e2e(shell_disclaimer_first_run shell_disclaimer_first_run.txt)
