@@ -9,6 +9,10 @@ pg_e2e(shell_screens_nl shell_screens_nl.txt)
 pg_e2e(shell_beach_from_menu shell_beach_from_menu.txt)
 pg_e2e(shell_beach_from_carousel shell_beach_from_carousel.txt)
 
+# The node expectations really fail when the screen says otherwise.
+pg_e2e_fails(shell_expect_hidden_fails shell_expect_hidden_fails.txt)
+pg_e2e_fails(shell_expect_text_fails shell_expect_text_fails.txt)
+
 # Two launches sharing one data folder: the second starts with the first's.
 pg_e2e(shell_disclaimer_first_run shell_disclaimer_first_run.txt)
 pg_e2e(shell_disclaimer_second_run shell_disclaimer_second_run.txt
