@@ -210,6 +210,7 @@ TEST_F(BeachGameTest, TheBackKeyQuitsFromAnyState) {
 }
 
 TEST(BeachLayout, TheGameMustComeBeforeTheDieControl) {
+  RegisterBehaviours();
   auto text = engine::Storage::ReadFile(engine::Storage::ResourcesDir() / "layouts/beach.json");
   ASSERT_TRUE(text);
   auto doc = nlohmann::json::parse(*text);

@@ -40,15 +40,17 @@ TEST_F(PresenterTest, FlipInWithADelayMovesAfterItAndEndsOnDisplayAtTwoAndAHalfS
 
 TEST_F(PresenterTest, TheTargetBadgeFollowsTheKindAndTheLanguage) {
   struct Case {
-    void (BeachGameSceneScript::*show)(float);
+    Card card;
     bool shown;
     const char* picture;
   };
-  const Case cases[] = {{&BeachGameSceneScript::ShowTruth, false, ""},
-                        {&BeachGameSceneScript::ShowGo, true, "shotPlayer-en"},
-                        {&BeachGameSceneScript::ShowBattle, true, "shotGroup-en"}};
+  const Case cases[] = {{Card::Truth, false, ""},
+                        {Card::Go, true, "shotPlayer-en"},
+                        {Card::Battle, true, "shotGroup-en"}};
   for (const auto& c : cases) {
-    (game_->*c.show)(0.0f);
+    game_->card = c.card;
+    dice_->diceCount = 0;  // no face: the kind in card is shown
+    game_->ShowCard();
     EXPECT_EQ(game_->backsideTarget->node().activeSelf(), c.shown) << c.picture;
     if (c.shown) {
       EXPECT_EQ(game_->backsideTarget->CurrentName(), c.picture);
