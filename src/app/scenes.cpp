@@ -36,6 +36,7 @@ void RegisterScenes(engine::Engine& engine, bool testScreens) {
   if (testScreens) {
     engine.RegisterLayoutScene("EngineTestScene", "layouts/test/engine_test.json");
     engine.RegisterLayoutScene("EngineTestNextScene", "layouts/test/engine_test_next.json");
+    engine.RegisterLayoutScene("CardGalleryScene", "layouts/test/card_gallery.json");
     engine.RegisterLayoutScene("PlatformTestScene", "layouts/test/platform_test.json");
   }
 }

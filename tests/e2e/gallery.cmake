@@ -1,0 +1,4 @@
+# The gallery scripts keep working (tools/gallery/make_gallery.sh writes docs/screenshots from them).
+pg_e2e(gallery_cards ../../tools/gallery/cards.txt --test-screens --screen CardGalleryScene)
+pg_e2e(gallery_beach_en ../../tools/gallery/beach_en.txt --screen BeachGameScreen --seed 3)
+pg_e2e(gallery_beach_nl ../../tools/gallery/beach_nl.txt --seed 3)
