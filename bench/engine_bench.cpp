@@ -12,7 +12,8 @@ namespace {
 std::unique_ptr<engine::Screen> BusyScreen(int nodes) {
   auto s = std::make_unique<engine::Screen>("Busy");
   for (int i = 0; i < nodes; ++i) {
-    auto& n = s->Root().CreateChild("node" + std::to_string(i), {float(i % 1920), float(i % 1080), 0});
+    auto& n =
+        s->Root().CreateChild("node" + std::to_string(i), {float(i % 1920), float(i % 1080), 0});
     n.CreateChild("child");
   }
   return s;
@@ -39,8 +40,12 @@ void RunEngineFrames(benchmark::State& state, int nodes, int tweens) {
   state.counters["tweens"] = double(e.Live()->Tweens().Count());
 }
 
-void BM_EmptyScreenFrame(benchmark::State& state) { RunEngineFrames(state, 0, 0); }
-void BM_Frame500Nodes200Tweens(benchmark::State& state) { RunEngineFrames(state, 500, 200); }
+void BM_EmptyScreenFrame(benchmark::State& state) {
+  RunEngineFrames(state, 0, 0);
+}
+void BM_Frame500Nodes200Tweens(benchmark::State& state) {
+  RunEngineFrames(state, 500, 200);
+}
 
 BENCHMARK(BM_EmptyScreenFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame500Nodes200Tweens)->Unit(benchmark::kMicrosecond);

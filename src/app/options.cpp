@@ -57,14 +57,22 @@ bool ParseOptions(int argc, char** argv, Options& o, int& exitCode) {
       o.seed = n;
     } else {
       std::string* target = nullptr;
-      if (a == "--script") target = &o.script;
-      else if (a == "--data-dir") target = &o.dataDir;
-      else if (a == "--resources") target = &o.resourcesDir;
-      else if (a == "--screen") target = &o.screen;
-      else if (a == "--content-endpoint") target = &o.contentEndpoint;
-      else if (a == "--content-bucket") target = &o.contentBucket;
-      else if (a == "--ca-file") target = &o.caFile;
-      else if (a == "--website-url") target = &o.websiteUrl;
+      if (a == "--script")
+        target = &o.script;
+      else if (a == "--data-dir")
+        target = &o.dataDir;
+      else if (a == "--resources")
+        target = &o.resourcesDir;
+      else if (a == "--screen")
+        target = &o.screen;
+      else if (a == "--content-endpoint")
+        target = &o.contentEndpoint;
+      else if (a == "--content-bucket")
+        target = &o.contentBucket;
+      else if (a == "--ca-file")
+        target = &o.caFile;
+      else if (a == "--website-url")
+        target = &o.websiteUrl;
       if (!target) return bad("unknown option '" + std::string(a) + "'");
       if (!value(*target)) return bad(std::string(a) + " needs a value");
     }

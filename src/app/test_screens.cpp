@@ -33,7 +33,8 @@ class EngineTestProbe : public engine::Behaviour {
     if (engine::Input::EscapePressed()) engine::Engine::Get().Quit();
     if (engine::Input::PointerReleased()) {
       auto p = engine::Input::PointerPosition();
-      Log::Write("Pointer released at " + std::to_string(int(p.x)) + " " + std::to_string(int(p.y)));
+      Log::Write("Pointer released at " + std::to_string(int(p.x)) + " " +
+                 std::to_string(int(p.y)));
     }
   }
 
@@ -53,5 +54,6 @@ class EngineTestProbe : public engine::Behaviour {
 }  // namespace
 
 void RegisterTestBehaviours() {
-  engine::Layout::RegisterBehaviour("EngineTestProbe", [] { return std::make_unique<EngineTestProbe>(); });
+  engine::Layout::RegisterBehaviour("EngineTestProbe",
+                                    [] { return std::make_unique<EngineTestProbe>(); });
 }

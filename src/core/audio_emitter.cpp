@@ -39,6 +39,8 @@ void AudioHandeler::Update() {
 }
 
 void RegisterAudioBehaviours() {
-  engine::Layout::RegisterBehaviour("AudioEmitter", [] { return std::make_unique<AudioEmitter>(); });
-  engine::Layout::RegisterBehaviour("AudioHandeler", [] { return std::make_unique<AudioHandeler>(); });
+  engine::Layout::RegisterBehaviour("AudioEmitter",
+                                    [] { return std::make_unique<AudioEmitter>(); });
+  engine::Layout::RegisterBehaviour("AudioHandeler",
+                                    [] { return std::make_unique<AudioHandeler>(); });
 }

@@ -21,6 +21,7 @@ ConstantsValues Constants::Compute(int w, int h) {
 }
 
 const ConstantsValues& Constants::Get() {
-  static const ConstantsValues values = Compute(engine::Display::Width(), engine::Display::Height());
+  static const ConstantsValues values =
+      Compute(engine::Display::Width(), engine::Display::Height());
   return values;
 }

@@ -7,9 +7,8 @@ namespace {
 constexpr std::array<std::string_view, 5> kGames = {"Classic", "Beach", "Hen", "Party", "Festival"};
 constexpr std::array<std::string_view, 6> kGameTypes = {"Classic", "Beach", "Party",
                                                         "Hen",     "None",  "Festival"};
-constexpr std::array<std::string_view, 10> kCards = {"Truth",  "Dare",    "Go",      "Shot",
-                                                     "Snitch", "Battle",  "Trouble", "Mission",
-                                                     "Mystery", "Double"};
+constexpr std::array<std::string_view, 10> kCards = {
+    "Truth", "Dare", "Go", "Shot", "Snitch", "Battle", "Trouble", "Mission", "Mystery", "Double"};
 
 template <size_t N>
 std::string_view NameAt(const std::array<std::string_view, N>& names, int32_t v) {
@@ -23,11 +22,14 @@ std::optional<int32_t> IndexOf(const std::array<std::string_view, N>& names, std
 }
 }  // namespace
 
-std::string_view GameName(Game g) { return NameAt(kGames, int32_t(g)); }
+std::string_view GameName(Game g) {
+  return NameAt(kGames, int32_t(g));
+}
 
 std::string GameFolderName(Game g) {
   std::string s(GameName(g));
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
   return s;
 }
 
@@ -36,14 +38,18 @@ std::optional<Game> ParseGame(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view GameTypeName(GameType t) { return NameAt(kGameTypes, int32_t(t)); }
+std::string_view GameTypeName(GameType t) {
+  return NameAt(kGameTypes, int32_t(t));
+}
 
 std::optional<GameType> ParseGameType(std::string_view name) {
   if (auto i = IndexOf(kGameTypes, name)) return GameType(*i);
   return std::nullopt;
 }
 
-GameType ToGameType(Game g) { return ParseGameType(GameName(g)).value_or(GameType::None); }
+GameType ToGameType(Game g) {
+  return ParseGameType(GameName(g)).value_or(GameType::None);
+}
 
 std::string_view VersionPath(GameVersion v) {
   switch (v) {
@@ -56,7 +62,9 @@ std::string_view VersionPath(GameVersion v) {
   }
 }
 
-std::string_view LanguageName(Language l) { return l == Language::nl ? "nl" : l == Language::en ? "en" : ""; }
+std::string_view LanguageName(Language l) {
+  return l == Language::nl ? "nl" : l == Language::en ? "en" : "";
+}
 
 std::optional<Language> ParseLanguage(std::string_view name) {
   if (name == "en") return Language::en;
@@ -64,7 +72,9 @@ std::optional<Language> ParseLanguage(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view GameModeName(GameMode m) { return m == GameMode::Jokers ? "Jokers" : "Shots"; }
+std::string_view GameModeName(GameMode m) {
+  return m == GameMode::Jokers ? "Jokers" : "Shots";
+}
 
 std::optional<GameMode> ParseGameMode(std::string_view name) {
   if (name == "Shots") return GameMode::Shots;
@@ -72,4 +82,6 @@ std::optional<GameMode> ParseGameMode(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view CardName(Card c) { return NameAt(kCards, int32_t(c)); }
+std::string_view CardName(Card c) {
+  return NameAt(kCards, int32_t(c));
+}

@@ -59,8 +59,10 @@ Player* PlayerManager::GetPlayerByName(const std::string& name) const {
 }
 
 void PlayerManager::NextPlayer() {
-  if (currentPlayer == _numberOfPlayers) currentPlayer = 1;
-  else ++currentPlayer;
+  if (currentPlayer == _numberOfPlayers)
+    currentPlayer = 1;
+  else
+    ++currentPlayer;
 }
 
 void PlayerManager::GroupLosesJokers(int32_t g) {

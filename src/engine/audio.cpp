@@ -5,7 +5,9 @@
 
 namespace engine {
 
-bool Sounds::Has(std::string_view clip) { return Storage::FileExists(PathOf(clip)); }
+bool Sounds::Has(std::string_view clip) {
+  return Storage::FileExists(PathOf(clip));
+}
 
 std::string Sounds::PathOf(std::string_view clip) {
   return (Storage::ResourcesDir() / "sounds" / (std::string(clip) + ".wav")).string();
@@ -57,8 +59,14 @@ std::unique_ptr<AudioBackend>& Current() {
 }
 }  // namespace
 
-AudioBackend& Audio::Backend() { return *Current(); }
-void Audio::SetBackend(std::unique_ptr<AudioBackend> b) { Current() = std::move(b); }
-AudioRecorder* Audio::Recorder() { return dynamic_cast<AudioRecorder*>(Current().get()); }
+AudioBackend& Audio::Backend() {
+  return *Current();
+}
+void Audio::SetBackend(std::unique_ptr<AudioBackend> b) {
+  Current() = std::move(b);
+}
+AudioRecorder* Audio::Recorder() {
+  return dynamic_cast<AudioRecorder*>(Current().get());
+}
 
 }  // namespace engine

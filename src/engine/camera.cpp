@@ -6,11 +6,13 @@
 
 namespace engine {
 
-glm::vec3 Camera::Forward() const { return glm::normalize(node().WorldRotation() * glm::vec3(0, 0, -1)); }
+glm::vec3 Camera::Forward() const {
+  return glm::normalize(node().WorldRotation() * glm::vec3(0, 0, -1));
+}
 
 glm::mat4 Camera::View() const {
-  glm::mat4 world = glm::translate(glm::mat4(1.0f), node().WorldPosition()) *
-                    glm::mat4(node().WorldRotation());
+  glm::mat4 world =
+      glm::translate(glm::mat4(1.0f), node().WorldPosition()) * glm::mat4(node().WorldRotation());
   return glm::inverse(world);
 }
 

@@ -12,7 +12,9 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine() : previous_(g_current) { g_current = this; }
+Engine::Engine() : previous_(g_current) {
+  g_current = this;
+}
 
 Engine::~Engine() {
   live_.reset();
@@ -24,7 +26,9 @@ Engine& Engine::Get() {
   return *g_current;
 }
 
-bool Engine::Exists() { return g_current != nullptr; }
+bool Engine::Exists() {
+  return g_current != nullptr;
+}
 
 void Engine::RegisterScene(std::string name, ScreenFactory factory) {
   scenes_[std::move(name)] = std::move(factory);
@@ -37,7 +41,9 @@ void Engine::RegisterLayoutScene(std::string name, std::string layoutFile) {
   });
 }
 
-bool Engine::HasScene(std::string_view name) const { return scenes_.count(name) > 0; }
+bool Engine::HasScene(std::string_view name) const {
+  return scenes_.count(name) > 0;
+}
 
 std::vector<std::string> Engine::SceneNames() const {
   std::vector<std::string> out;

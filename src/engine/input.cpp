@@ -6,8 +6,12 @@
 
 namespace engine {
 
-glm::vec2 Input::FromTopLeft(glm::vec2 p) { return {p.x, Display::Height() - p.y}; }
-glm::vec2 Input::ToTopLeft(glm::vec2 p) { return {p.x, Display::Height() - p.y}; }
+glm::vec2 Input::FromTopLeft(glm::vec2 p) {
+  return {p.x, Display::Height() - p.y};
+}
+glm::vec2 Input::ToTopLeft(glm::vec2 p) {
+  return {p.x, Display::Height() - p.y};
+}
 
 void Input::FeedPointerDown(glm::vec2 topLeft) {
   pos_ = FromTopLeft(topLeft);

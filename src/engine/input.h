@@ -12,7 +12,7 @@ namespace engine {
 
 class Input {
  public:
-  static bool PointerPressed() { return pressed_; }    // went down this frame
+  static bool PointerPressed() { return pressed_; }  // went down this frame
   static bool PointerHeld() { return held_; }
   static bool PointerReleased() { return released_; }  // went up this frame
   static glm::vec2 PointerPosition() { return pos_; }

@@ -1,8 +1,8 @@
 #include "engine/layout.h"
 
 #include <map>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/attachment_parsers.h"
 #include "engine/audio.h"
@@ -97,8 +97,8 @@ struct PendingBehaviour {
   const json* fields;
 };
 
-const std::set<std::string> kNodeKeys = {"name", "position", "rotation", "scale", "active",
-                                         "children", "behaviours", "template"};
+const std::set<std::string> kNodeKeys = {"name",   "position", "rotation",   "scale",
+                                         "active", "children", "behaviours", "template"};
 
 void BuildNode(Node& parent, const json& j, LayoutContext& ctx,
                std::vector<PendingBehaviour>& pending) {
@@ -150,7 +150,8 @@ void CreateBehaviours(Screen& screen, const std::vector<PendingBehaviour>& pendi
       continue;
     }
     auto& b = screen.AddBehaviour(*p.node, it->second());
-    FieldBinder binder(screen, *p.node, p.fields, ctx.file + " (" + p.type + " on " + p.node->name + ")");
+    FieldBinder binder(screen, *p.node, p.fields,
+                       ctx.file + " (" + p.type + " on " + p.node->name + ")");
     b.Bind(binder);
     for (auto& e : binder.Errors()) ctx.errors.push_back(e);
   }
@@ -216,40 +217,51 @@ std::string FieldBinder::NodeNameFor(std::string_view field) const {
   return v && v->is_string() ? v->get<std::string>() : std::string(field);
 }
 
-void FieldBinder::Error(std::string m) { errors_.push_back(where_ + ": " + std::move(m)); }
+void FieldBinder::Error(std::string m) {
+  errors_.push_back(where_ + ": " + std::move(m));
+}
 
 void FieldBinder::Object(std::string_view field, Node*& out, bool required) {
   std::string name = NodeNameFor(field);
   out = owner_.Find(name);
   if (!out) out = screen_.FindNode(name);
-  if (!out && required) Error("no node named '" + name + "' for field '" + std::string(field) + "'");
+  if (!out && required)
+    Error("no node named '" + name + "' for field '" + std::string(field) + "'");
 }
 
 void FieldBinder::Float(std::string_view field, float& out) {
   if (const json* v = Value(field)) {
-    if (v->is_number()) out = v->get<float>();
-    else Error("field '" + std::string(field) + "' is not a number");
+    if (v->is_number())
+      out = v->get<float>();
+    else
+      Error("field '" + std::string(field) + "' is not a number");
   }
 }
 
 void FieldBinder::Int(std::string_view field, int& out) {
   if (const json* v = Value(field)) {
-    if (v->is_number_integer()) out = v->get<int>();
-    else Error("field '" + std::string(field) + "' is not a whole number");
+    if (v->is_number_integer())
+      out = v->get<int>();
+    else
+      Error("field '" + std::string(field) + "' is not a whole number");
   }
 }
 
 void FieldBinder::Bool(std::string_view field, bool& out) {
   if (const json* v = Value(field)) {
-    if (v->is_boolean()) out = v->get<bool>();
-    else Error("field '" + std::string(field) + "' is not true or false");
+    if (v->is_boolean())
+      out = v->get<bool>();
+    else
+      Error("field '" + std::string(field) + "' is not true or false");
   }
 }
 
 void FieldBinder::String(std::string_view field, std::string& out) {
   if (const json* v = Value(field)) {
-    if (v->is_string()) out = v->get<std::string>();
-    else Error("field '" + std::string(field) + "' is not a string");
+    if (v->is_string())
+      out = v->get<std::string>();
+    else
+      Error("field '" + std::string(field) + "' is not a string");
   }
 }
 
@@ -277,7 +289,9 @@ void Layout::RegisterBehaviour(std::string type, BehaviourFactory factory) {
   Behaviours()[std::move(type)] = std::move(factory);
 }
 
-bool Layout::HasBehaviour(std::string_view type) { return Behaviours().count(type) > 0; }
+bool Layout::HasBehaviour(std::string_view type) {
+  return Behaviours().count(type) > 0;
+}
 
 std::unique_ptr<Screen> Layout::Load(const std::string& sceneName, const std::string& file,
                                      std::string* error) {

@@ -38,7 +38,8 @@ class FieldBinder {
     Object(field, n, required);
     out = n ? n->Get<T>() : nullptr;
     if (n && !out && required)
-      Error("node '" + NodeNameFor(field) + "' lacks the attachment field '" + std::string(field) + "' needs");
+      Error("node '" + NodeNameFor(field) + "' lacks the attachment field '" + std::string(field) +
+            "' needs");
   }
   void Float(std::string_view field, float& out);
   void Int(std::string_view field, int& out);

@@ -37,16 +37,24 @@ int Log::AddSink(Sink sink) {
   return id;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
+void Log::RemoveSink(int id) {
+  State().sinks.erase(id);
+}
 
-void Log::SetEchoToStdout(bool on) { State().echo = on; }
+void Log::SetEchoToStdout(bool on) {
+  State().echo = on;
+}
 
 LogCapture::LogCapture() {
   id_ = Log::AddSink([this](double, std::string_view line) { lines_.emplace_back(line); });
 }
-LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+LogCapture::~LogCapture() {
+  Log::RemoveSink(id_);
+}
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+  return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
   int n = 0;

@@ -61,7 +61,9 @@ glm::mat3 EulerToMatrix(glm::vec3 deg) {
   return glm::mat3(m);
 }
 
-void Node::Translate(glm::vec3 delta) { position += EulerToMatrix(rotation) * delta; }
+void Node::Translate(glm::vec3 delta) {
+  position += EulerToMatrix(rotation) * delta;
+}
 
 glm::mat4 Node::LocalMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), position);
@@ -73,7 +75,9 @@ glm::mat4 Node::WorldMatrix() const {
   return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-glm::vec3 Node::WorldPosition() const { return glm::vec3(WorldMatrix()[3]); }
+glm::vec3 Node::WorldPosition() const {
+  return glm::vec3(WorldMatrix()[3]);
+}
 
 void Node::SetWorldPosition(glm::vec3 world) {
   if (!parent_) {

@@ -41,6 +41,8 @@ std::vector<std::string> Pictures::Names(std::string_view collection) {
   return {l.begin(), l.end()};
 }
 
-void Pictures::Rescan() { Cache().clear(); }
+void Pictures::Rescan() {
+  Cache().clear();
+}
 
 }  // namespace engine

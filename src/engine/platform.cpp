@@ -5,8 +5,12 @@ namespace {
 OffscreenShot g_shot = nullptr;
 }
 
-void SetOffscreenShot(OffscreenShot fn) { g_shot = fn; }
-OffscreenShot GetOffscreenShot() { return g_shot; }
+void SetOffscreenShot(OffscreenShot fn) {
+  g_shot = fn;
+}
+OffscreenShot GetOffscreenShot() {
+  return g_shot;
+}
 
 bool HeadlessPlatform::Screenshot(Screen* live, const std::string& file, std::string& error) {
   if (!g_shot) {

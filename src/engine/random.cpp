@@ -21,7 +21,9 @@ void Random::Seed(uint64_t seed) {
   Source().seed(seed);
 }
 
-uint64_t Random::SeedUsed() { return SeedValue(); }
+uint64_t Random::SeedUsed() {
+  return SeedValue();
+}
 
 int Random::Range(int low, int highExclusive) {
   if (highExclusive <= low + 1) return low;

@@ -14,7 +14,9 @@ void NextFrame::await_suspend(Routine::Handle h) const noexcept {
   h.promise().wakeFrame = Time::Frame() + 1;
 }
 
-RoutineRunner::~RoutineRunner() { StopAll(); }
+RoutineRunner::~RoutineRunner() {
+  StopAll();
+}
 
 int RoutineRunner::Start(Routine r) {
   if (!r.Valid()) return 0;
@@ -29,8 +31,10 @@ int RoutineRunner::Start(Routine r) {
 void RoutineRunner::Stop(int id) {
   for (auto& e : entries_)
     if (e && e->id == id) {
-      if (stepping_) e->routine = Routine();  // destroyed now, entry swept after the step
-      else e.reset();
+      if (stepping_)
+        e->routine = Routine();  // destroyed now, entry swept after the step
+      else
+        e.reset();
     }
   std::erase_if(entries_, [this](auto& e) { return !stepping_ && !e; });
 }

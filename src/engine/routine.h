@@ -19,8 +19,8 @@ namespace engine {
 class Routine {
  public:
   struct promise_type {
-    double wakeAt = 0;    // resume on the first frame at or after this time...
-    long wakeFrame = 0;   // ...and not before this frame
+    double wakeAt = 0;   // resume on the first frame at or after this time...
+    long wakeFrame = 0;  // ...and not before this frame
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
     }

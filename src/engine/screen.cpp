@@ -9,8 +9,12 @@
 
 namespace engine {
 
-int Behaviour::StartRoutine(Routine r) { return screen_->Routines().Start(std::move(r)); }
-TweenRunner& Behaviour::Tweens() const { return screen_->Tweens(); }
+int Behaviour::StartRoutine(Routine r) {
+  return screen_->Routines().Start(std::move(r));
+}
+TweenRunner& Behaviour::Tweens() const {
+  return screen_->Tweens();
+}
 
 Screen::Screen(std::string sceneName, std::string layoutFile)
     : sceneName_(std::move(sceneName)), layoutFile_(std::move(layoutFile)), root_("root") {}
@@ -64,7 +68,8 @@ glm::vec2 Screen::ScreenPointOf(const Node& n) const {
   const World3D* w = nullptr;
   if (const Node* root3d = World3DRoot(n, &w)) {
     if (Node* camNode = const_cast<Node*>(root3d)->Find(w->cameraNode))
-      if (auto* cam = camNode->Get<Camera>()) return glm::vec2(cam->WorldToScreenPoint(n.WorldPosition()));
+      if (auto* cam = camNode->Get<Camera>())
+        return glm::vec2(cam->WorldToScreenPoint(n.WorldPosition()));
   }
   return view2d.WorldToScreen(n.WorldPosition());
 }

@@ -14,11 +14,11 @@
 namespace engine {
 namespace {
 const std::map<std::string, std::pair<size_t, size_t>> kArity = {
-    {"wait", {1, 1}},          {"frames", {1, 1}},         {"press", {2, 2}},
-    {"move", {2, 2}},          {"release", {2, 2}},        {"tap", {2, 2}},
-    {"swipe", {5, 5}},         {"tap-node", {1, 1}},       {"tap-if-visible", {1, 1}},
-    {"key", {1, 1}},           {"expect-log", {1, 2}},     {"expect-screen", {1, 2}},
-    {"dump", {1, 1}},          {"quit", {0, 0}},           {"expect-visible", {1, 2}},
+    {"wait", {1, 1}},          {"frames", {1, 1}},      {"press", {2, 2}},
+    {"move", {2, 2}},          {"release", {2, 2}},     {"tap", {2, 2}},
+    {"swipe", {5, 5}},         {"tap-node", {1, 1}},    {"tap-if-visible", {1, 1}},
+    {"key", {1, 1}},           {"expect-log", {1, 2}},  {"expect-screen", {1, 2}},
+    {"dump", {1, 1}},          {"quit", {0, 0}},        {"expect-visible", {1, 2}},
     {"expect-hidden", {1, 2}}, {"expect-text", {2, 3}},
 };
 
@@ -52,7 +52,9 @@ ScriptRunner::ScriptRunner(Engine& engine, FrameFn frame, double frameTime)
 
 ScriptRunner::~ScriptRunner() = default;
 
-void ScriptRunner::AddCommand(std::string name, Command c) { extra_[std::move(name)] = std::move(c); }
+void ScriptRunner::AddCommand(std::string name, Command c) {
+  extra_[std::move(name)] = std::move(c);
+}
 
 std::vector<std::string> ScriptRunner::Tokenize(const std::string& line) {
   std::vector<std::string> out;
@@ -70,7 +72,8 @@ std::vector<std::string> ScriptRunner::Tokenize(const std::string& line) {
       word = line.substr(i + 1, end - i - 1);
       i = end + 1;
     } else {
-      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) word += line[i++];
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+        word += line[i++];
     }
     out.push_back(word);
   }
@@ -95,7 +98,8 @@ bool ScriptRunner::Load(const std::string& text, std::string* error) {
       return false;
     }
     if (it != kArity.end() && (argc < it->second.first || argc > it->second.second)) {
-      if (error) *error = "line " + std::to_string(number) + ": wrong number of arguments to '" + cmd + "'";
+      if (error)
+        *error = "line " + std::to_string(number) + ": wrong number of arguments to '" + cmd + "'";
       return false;
     }
     lines_.push_back({number, std::move(words)});
@@ -152,7 +156,8 @@ bool ScriptRunner::TapNode(const std::string& name, bool required, std::string& 
       if (!found && n.name == name && n.ActiveInHierarchy()) found = &n;
     });
   if (!found) {
-    if (required) error = "no visible node named '" + name + "' on \"" + engine_.LiveSceneName() + "\"";
+    if (required)
+      error = "no visible node named '" + name + "' on \"" + engine_.LiveSceneName() + "\"";
     return !required;
   }
   glm::vec2 p = Input::ToTopLeft(s->ScreenPointOf(*found));
@@ -171,7 +176,8 @@ bool ScriptRunner::ExpectLog(const std::string& text, double seconds, std::strin
       }
     if (Time::Now() + kTimeEpsilon >= deadline || !Frame()) break;
   }
-  error = "expected a log line containing \"" + text + "\" within " + std::to_string(seconds) + " s";
+  error =
+      "expected a log line containing \"" + text + "\" within " + std::to_string(seconds) + " s";
   return quit_;  // the game quitting ends the run without a failure
 }
 

@@ -34,9 +34,15 @@ fs::path DefaultDataDir() {
 }
 }  // namespace
 
-void Storage::SetResourcesDir(fs::path dir) { ResDir() = std::move(dir); }
-void Storage::SetDataDir(fs::path dir) { DatDir() = std::move(dir); }
-const fs::path& Storage::ResourcesDir() { return ResDir(); }
+void Storage::SetResourcesDir(fs::path dir) {
+  ResDir() = std::move(dir);
+}
+void Storage::SetDataDir(fs::path dir) {
+  DatDir() = std::move(dir);
+}
+const fs::path& Storage::ResourcesDir() {
+  return ResDir();
+}
 
 const fs::path& Storage::DataDir() {
   auto& d = DatDir();
@@ -81,8 +87,10 @@ bool Storage::WriteFileAtomic(const fs::path& p, std::string_view bytes) {
   size_t off = 0;
   while (ok && off < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + off, bytes.size() - off);
-    if (n <= 0) ok = false;
-    else off += size_t(n);
+    if (n <= 0)
+      ok = false;
+    else
+      off += size_t(n);
   }
   if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
@@ -171,7 +179,9 @@ void Settings::SetOverride(std::string_view key, std::string value) {
   S().overrides[std::string(key)] = std::move(value);
 }
 
-void Settings::ClearOverrides() { S().overrides.clear(); }
+void Settings::ClearOverrides() {
+  S().overrides.clear();
+}
 
 void Settings::Reload() {
   S().loaded = false;

@@ -39,20 +39,59 @@ static glm::bvec3 MaskOf(Axis a) {
 int TweenRunner::MoveTo(Node& n, Axis a, float to, float time, float delay, Ease e, Done done) {
   glm::vec3 target(0.0f);
   target[int(a)] = to;
-  return Add({0, &n, Prop::Position, MaskOf(a), target, false, {}, 0, 0, delay, time, e, false,
-              false, std::move(done)});
+  return Add({0,
+              &n,
+              Prop::Position,
+              MaskOf(a),
+              target,
+              false,
+              {},
+              0,
+              0,
+              delay,
+              time,
+              e,
+              false,
+              false,
+              std::move(done)});
 }
 
 int TweenRunner::ScaleTo(Node& n, Axis a, float to, float time, float delay, Ease e, Done done) {
   glm::vec3 target(0.0f);
   target[int(a)] = to;
-  return Add({0, &n, Prop::Scale, MaskOf(a), target, false, {}, 0, 0, delay, time, e, false, false,
+  return Add({0,
+              &n,
+              Prop::Scale,
+              MaskOf(a),
+              target,
+              false,
+              {},
+              0,
+              0,
+              delay,
+              time,
+              e,
+              false,
+              false,
               std::move(done)});
 }
 
 int TweenRunner::MoveBy(Node& n, glm::vec3 offset, float time, float delay, Ease e, Done done) {
-  return Add({0, &n, Prop::Position, glm::bvec3(true), offset, true, {}, 0, 0, delay, time, e,
-              false, false, std::move(done)});
+  return Add({0,
+              &n,
+              Prop::Position,
+              glm::bvec3(true),
+              offset,
+              true,
+              {},
+              0,
+              0,
+              delay,
+              time,
+              e,
+              false,
+              false,
+              std::move(done)});
 }
 
 void TweenRunner::StopAll(const Node& n) {
@@ -92,7 +131,8 @@ void TweenRunner::Step() {
     float k = finished ? 1.0f : ApplyEase(t.ease, float(elapsed / t.time));
     glm::vec3 target = t.relative ? t.from + t.to : t.to;
     for (int ax = 0; ax < 3; ++ax)
-      if (t.mask[ax]) value[ax] = finished ? target[ax] : t.from[ax] + (target[ax] - t.from[ax]) * k;
+      if (t.mask[ax])
+        value[ax] = finished ? target[ax] : t.from[ax] + (target[ax] - t.from[ax]) * k;
     if (finished) {
       t.dead = true;
       Done done = std::move(t.done);  // t may move when the callback adds tweens

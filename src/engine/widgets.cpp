@@ -10,7 +10,9 @@ bool Sprite::SetSprite(std::string_view n) {
   return true;
 }
 
-void TextLabel::Commit() { committed_ = Utf8Prefix(text, maxChars < 0 ? 0 : size_t(maxChars)); }
+void TextLabel::Commit() {
+  committed_ = Utf8Prefix(text, maxChars < 0 ? 0 : size_t(maxChars));
+}
 
 void TextLabel::SetAndCommit(std::string value) {
   text = std::move(value);

@@ -35,8 +35,8 @@ enum class TextAlign { Left, Center, Right };
 // committed text is drawn.
 class TextLabel : public Component {
  public:
-  std::string text;   // pending text
-  int maxChars = 0;   // characters (not bytes) that the label can show
+  std::string text;     // pending text
+  int maxChars = 0;     // characters (not bytes) that the label can show
   glm::vec2 box{0.0f};  // wrap box in local units; 0 width means one line
   float fontSize = 48.0f;
   std::string font = "bold";

@@ -22,7 +22,8 @@ std::string StyleGuide() {
 }
 
 // The rows of the markdown table that follows the given heading.
-std::vector<std::vector<std::string>> TableAfter(const std::string& doc, const std::string& heading) {
+std::vector<std::vector<std::string>> TableAfter(const std::string& doc,
+                                                 const std::string& heading) {
   std::vector<std::vector<std::string>> rows;
   auto at = doc.find(heading);
   if (at == std::string::npos) return rows;

@@ -50,7 +50,8 @@ TEST_F(SoundTest, TwoPlaysInOneFrameLeaveOnlyTheSecond) {
   emitter->Play("TruthClip");
   ASSERT_TRUE(emitter->Output()->IsPlaying());
   EXPECT_EQ(emitter->Output()->Clip(), "TruthClip");
-  EXPECT_EQ(Story(), (std::vector<std::string>{"DareClip@0.00", "-DareClip@0.00", "TruthClip@0.00"}));
+  EXPECT_EQ(Story(),
+            (std::vector<std::string>{"DareClip@0.00", "-DareClip@0.00", "TruthClip@0.00"}));
 }
 
 TEST_F(SoundTest, PlayOutThenAClickCutEachOffInTurn) {

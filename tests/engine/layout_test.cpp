@@ -57,8 +57,10 @@ TEST_F(LayoutTest, ErrorsNameTheFileAndWhatIsMissing) {
   for (auto c : {
            Case{R"({"nodes":[{"name":"c","behaviours":[{"type":"Needy"}]}]})", "truthButton"},
            Case{R"({"nodes":[{"name":"c","behaviours":[{"type":"Needy"}]},{"name":"truthButton"},
-                {"name":"cardText"}]})", "cardText"},
-           Case{R"({"nodes":[{"name":"x","sprite":{"collection":"cards","name":"nope"}}]})", "cards/nope"},
+                {"name":"cardText"}]})",
+                "cardText"},
+           Case{R"({"nodes":[{"name":"x","sprite":{"collection":"cards","name":"nope"}}]})",
+                "cards/nope"},
            Case{R"({"nodes":[{"name":"x","glitter":{}}]})", "glitter"},
            Case{R"({"nodes":[{"name":"x","behaviours":[{"type":"Unknown"}]}]})", "Unknown"},
            Case{R"([1,2])", "beach.json"},

@@ -40,7 +40,8 @@ class RoutineTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     g_probe = {};
-    engine::Layout::RegisterBehaviour("RoutineStarter", [] { return std::make_unique<RoutineStarter>(); });
+    engine::Layout::RegisterBehaviour("RoutineStarter",
+                                      [] { return std::make_unique<RoutineStarter>(); });
     AddLayoutScene("R", R"({"nodes":[{"name":"n","behaviours":[{"type":"RoutineStarter"}]}]})");
     AddLayoutScene("Other", R"({"nodes":[]})");
   }

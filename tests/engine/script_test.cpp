@@ -43,10 +43,13 @@ class ScriptTest : public testsupport::EngineTest {
     Open("T");
   }
   int Run(const std::string& script) {
-    ScriptRunner r(*engine_, [this] {
-      engine_->RunFrame(testsupport::kFrame);
-      return !engine_->QuitRequested();
-    }, testsupport::kFrame);
+    ScriptRunner r(
+        *engine_,
+        [this] {
+          engine_->RunFrame(testsupport::kFrame);
+          return !engine_->QuitRequested();
+        },
+        testsupport::kFrame);
     std::string err;
     if (!r.Load(script, &err)) return -1;
     return r.Run();
@@ -58,7 +61,8 @@ TEST_F(ScriptTest, ExpectLogMatchesOnlyAfterThePreviousMatch) {
 }
 
 TEST_F(ScriptTest, ExpectationsFailWhenNothingComes) {
-  EXPECT_EQ(Run("expect-log ping 3\nexpect-log ping 3\nexpect-log ping 2\n"), ScriptRunner::kFailed);
+  EXPECT_EQ(Run("expect-log ping 3\nexpect-log ping 3\nexpect-log ping 2\n"),
+            ScriptRunner::kFailed);
   EXPECT_EQ(Run("expect-log \"never said\" 0.2\n"), ScriptRunner::kFailed);
   EXPECT_EQ(Run("expect-screen Elsewhere 0.2\n"), ScriptRunner::kFailed);
   EXPECT_EQ(Run("tap-node hidden\n"), ScriptRunner::kFailed);

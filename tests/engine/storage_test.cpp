@@ -96,7 +96,8 @@ TEST(Settings, SurviveARestartAndKeepABrokenFile) {
   Settings::SetOverride("content-endpoint", "https://example.test/Prod/api/");
   EXPECT_EQ(*Settings::Get("content-endpoint"), "https://example.test/Prod/api/");
   ASSERT_TRUE(Settings::Flush());
-  EXPECT_EQ(Storage::ReadFile(dir / Settings::kFileName)->find("content-endpoint"), std::string::npos);
+  EXPECT_EQ(Storage::ReadFile(dir / Settings::kFileName)->find("content-endpoint"),
+            std::string::npos);
 
   Settings::ClearOverrides();
   Storage::SetDataDir(saved);

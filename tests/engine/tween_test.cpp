@@ -25,8 +25,9 @@ class TweenTest : public ::testing::Test {
 TEST_F(TweenTest, MoveWaitsForItsDelayThenEndsExactlyOnTime) {
   node.position.x = 2900;
   double doneAt = -1;
-  tweens.MoveTo(node, Axis::X, 960, 0.5f, 1.0f, Ease::InOutExpo, [&] { doneAt = engine::Time::Now(); });
-  Frames(60);  // 1.0 s: the delay has just run out
+  tweens.MoveTo(node, Axis::X, 960, 0.5f, 1.0f, Ease::InOutExpo,
+                [&] { doneAt = engine::Time::Now(); });
+  Frames(60);                                // 1.0 s: the delay has just run out
   EXPECT_NEAR(node.position.x, 2900, 1.0f);  // the expo curve starts at 2^-11 of the way
   Frames(15);  // halfway through the move: in-out expo is at half the way
   EXPECT_NEAR(node.position.x, (2900 + 960) / 2.0f, 1.0f);
@@ -42,10 +43,10 @@ TEST_F(TweenTest, EasingCurvesHaveExactEnds) {
     Ease e;
     float t, want;
   };
-  for (auto c : {Case{Ease::Linear, 0, 0}, Case{Ease::Linear, 0.25f, 0.25f}, Case{Ease::Linear, 1, 1},
-                 Case{Ease::InOutExpo, 0, 0}, Case{Ease::InOutExpo, 0.5f, 0.5f},
-                 Case{Ease::InOutExpo, 1, 1}, Case{Ease::InOutExpo, 0.1f, 0.001953125f},
-                 Case{Ease::InOutExpo, 2, 1}})
+  for (auto c :
+       {Case{Ease::Linear, 0, 0}, Case{Ease::Linear, 0.25f, 0.25f}, Case{Ease::Linear, 1, 1},
+        Case{Ease::InOutExpo, 0, 0}, Case{Ease::InOutExpo, 0.5f, 0.5f}, Case{Ease::InOutExpo, 1, 1},
+        Case{Ease::InOutExpo, 0.1f, 0.001953125f}, Case{Ease::InOutExpo, 2, 1}})
     EXPECT_NEAR(engine::ApplyEase(c.e, c.t), c.want, 1e-6) << int(c.e) << " at " << c.t;
 }
 

@@ -43,7 +43,9 @@ void EngineTest::Frames(int n) {
   for (int i = 0; i < n; ++i) engine_->RunFrame(kFrame);
 }
 
-void EngineTest::RunSeconds(double s) { Frames(int(std::ceil(s / kFrame - 1e-9))); }
+void EngineTest::RunSeconds(double s) {
+  Frames(int(std::ceil(s / kFrame - 1e-9)));
+}
 
 void EngineTest::Tap(float x, float y) {
   engine::Input::FeedPointerDown({x, y});

@@ -34,10 +34,11 @@ TEST(CardFit, EveryCardTextFitsItsBox) {
     for (auto& raw : *list) {
       auto text = content::DecodeEscapes(raw);
       ASSERT_TRUE(text) << raw;
-      SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text->c_str(), SDL_Color{0, 0, 0, 255},
-                                                      kBoxWidth);
+      SDL_Surface* s =
+          TTF_RenderUTF8_Blended_Wrapped(font, text->c_str(), SDL_Color{0, 0, 0, 255}, kBoxWidth);
       ASSERT_NE(s, nullptr) << *text;
-      EXPECT_LE(s->w, kBoxWidth) << fs::relative(e.path(), folder) << ": a word too wide: " << *text;
+      EXPECT_LE(s->w, kBoxWidth) << fs::relative(e.path(), folder)
+                                 << ": a word too wide: " << *text;
       EXPECT_LE(s->h, kBoxHeight) << fs::relative(e.path(), folder) << ": too tall: " << *text;
       SDL_FreeSurface(s);
       ++checked;

@@ -48,8 +48,8 @@ TEST_F(CardLintTest, EachKindOfProblemIsReportedWithItsFile) {
   for (auto c : {
            Case{"beach/dare/dare-en.json", R"({"not": "a list"})", "not a JSON array"},
            Case{"beach/dare/dare-en.json", R"(["Dance \q now", "Sing"])", "escape does not decode"},
-           Case{"beach/dare/dare-en.json", R"(["Sing", "A text that goes on and on, far too long for it"])",
-                "longer than 40"},
+           Case{"beach/dare/dare-en.json",
+                R"(["Sing", "A text that goes on and on, far too long for it"])", "longer than 40"},
            Case{"beach/dare/dare-en.json", R"(["Only one"])", "fewer than 2"},
            Case{"beach/dare/dare-en.json", R"(["Sing!", "sing"])", "repeats"},
            Case{"beach/dare/dare-en.json", R"(["Sing", "  ?! "])", "empty text"},
@@ -67,11 +67,13 @@ TEST_F(CardLintTest, RepeatsAcrossVersionsAndKindsOfAGameCount) {
   Write("hen/dirty/truth/truth-en.json", R"(["Who cries at weddings?", "Tell a secret."])");
   Write("hen/noble/dare/dare-en.json", R"(["Sing a song.", "who CRIES at weddings"])");
   Write("beach/truth/truth-en.json", R"(["Who cries at weddings?", "Other."])");  // other game
-  Write("hen/noble/truth/truth-nl.json", R"(["Who cries at weddings?", "Nog een."])");  // other language
+  Write("hen/noble/truth/truth-nl.json",
+        R"(["Who cries at weddings?", "Nog een."])");  // other language
   auto problems = Run();
   ASSERT_EQ(problems.size(), 1u) << problems[0];
-  EXPECT_NE(problems[0].find("hen/noble/dare/dare-en.json #1: repeats hen/dirty/truth/truth-en.json #0"),
-            std::string::npos);
+  EXPECT_NE(
+      problems[0].find("hen/noble/dare/dare-en.json #1: repeats hen/dirty/truth/truth-en.json #0"),
+      std::string::npos);
 }
 
 TEST_F(CardLintTest, MissingListsAreReported) {

@@ -37,7 +37,8 @@ bool KeyOf(const std::string& rel, FileKey& k) {
   auto lastSlash = rel.rfind('/');
   auto dash = rel.rfind('-');
   auto dot = rel.rfind('.');
-  if (slash == lastSlash || dash == std::string::npos || dash < lastSlash || dot < dash) return false;
+  if (slash == lastSlash || dash == std::string::npos || dash < lastSlash || dot < dash)
+    return false;
   auto kindFolder = rel.rfind('/', lastSlash - 1);
   k.game = rel.substr(0, slash);
   k.kind = rel.substr(lastSlash + 1, dash - lastSlash - 1);
@@ -51,8 +52,10 @@ bool KeyOf(const std::string& rel, FileKey& k) {
 std::string Fold(const std::string& text) {
   std::string out;
   for (unsigned char c : text) {
-    if (c >= 0x80) out += char(c);  // letters beyond ASCII stand for themselves
-    else if (std::isalnum(c)) out += char(std::tolower(c));
+    if (c >= 0x80)
+      out += char(c);  // letters beyond ASCII stand for themselves
+    else if (std::isalnum(c))
+      out += char(std::tolower(c));
   }
   return out;
 }

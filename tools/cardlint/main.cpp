@@ -13,10 +13,14 @@ int main(int argc, char** argv) {
   std::string folder;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--min" && i + 1 < argc) rules.minTexts = std::strtoul(argv[++i], nullptr, 10);
-    else if (a == "--max-length" && i + 1 < argc) rules.maxLength = std::strtoul(argv[++i], nullptr, 10);
-    else if (a == "--partial") rules.requireAllLists = false;
-    else if (!a.empty() && a[0] != '-' && folder.empty()) folder = a;
+    if (a == "--min" && i + 1 < argc)
+      rules.minTexts = std::strtoul(argv[++i], nullptr, 10);
+    else if (a == "--max-length" && i + 1 < argc)
+      rules.maxLength = std::strtoul(argv[++i], nullptr, 10);
+    else if (a == "--partial")
+      rules.requireAllLists = false;
+    else if (!a.empty() && a[0] != '-' && folder.empty())
+      folder = a;
     else {
       std::fprintf(stderr, "usage: cardlint [--min N] [--max-length N] [--partial] FOLDER\n");
       return 2;
