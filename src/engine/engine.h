@@ -8,8 +8,9 @@
 //   4. due routines resume;
 //   5. tweens step and fire their completions;
 //   6. physics steps at a fixed 50 Hz (at most 5 steps of catch-up a frame);
-//   7. a requested screen change is applied: the old screen is destroyed, the
-//      new one built from its layout and started;
+//   7. a requested screen change is applied: the new screen is built from its
+//      layout and bound (a broken one is logged and the old one stays live),
+//      then the old screen is destroyed and the new one started;
 //   8. the this-frame input flags are cleared.
 // Drawing is the platform's business, after the frame.
 #include <functional>
