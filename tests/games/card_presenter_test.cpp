@@ -38,6 +38,63 @@ TEST_F(PresenterTest, FlipInWithADelayMovesAfterItAndEndsOnDisplayAtTwoAndAHalfS
   EXPECT_EQ(game_->backSide->scale.y, 1.0f);
 }
 
+// Each phase of the two-sided card's animations in its own half second: a
+// step swapped with another ends at the same time, so look inside.
+TEST_F(PresenterTest, FlipInAndDepartureRunTheirStepsInTurn) {
+  constexpr float kMoving = -1.0f;  // between the centre and the right edge
+  struct Sample {
+    double at;  // seconds since the show or hide call
+    float frontX, frontScale, backX, backScale;
+  };
+  const Sample flipIn[] = {
+      {0.25, kMoving, 1.0f, kMoving, 0.0f},  // both slide in, the text side flat
+      {0.75, 960.0f, 0.5f, 960.0f, 0.0f},    // the front closes
+      {1.25, 960.0f, 0.0f, 960.0f, 0.5f},    // the text side opens
+  };
+  const Sample departure[] = {
+      {0.25, 960.0f, 0.0f, 960.0f, 0.5f},  // the text side closes
+      {0.75, 960.0f, 0.5f, 960.0f, 0.0f},  // the front opens
+      {1.25, kMoving, 1.0f, kMoving, 0.0f},
+  };
+  auto check = [this](const Sample(&samples)[3], const char* what) {
+    double now = engine::Time::Now();
+    for (const auto& s : samples) {
+      RunSeconds(s.at - (engine::Time::Now() - now));
+      auto x = [&](const engine::Node* n, float want) {
+        if (want == kMoving) {
+          EXPECT_GT(n->position.x, 960.0f) << what << " at " << s.at << " " << n->name;
+          EXPECT_LT(n->position.x, 2900.0f) << what << " at " << s.at << " " << n->name;
+        } else {
+          EXPECT_EQ(n->position.x, want) << what << " at " << s.at << " " << n->name;
+        }
+      };
+      x(game_->dareCard, s.frontX);
+      x(game_->backSide, s.backX);
+      EXPECT_NEAR(game_->dareCard->scale.y, s.frontScale, 0.05) << what << " at " << s.at;
+      EXPECT_NEAR(game_->backSide->scale.y, s.backScale, 0.05) << what << " at " << s.at;
+    }
+  };
+  game_->ShowDare(0.0f);
+  check(flipIn, "flip-in");
+  ASSERT_NEAR(Until(GameState::Displaying_Dare), 0.25, 0.05);
+
+  auto* rec = engine::Audio::Recorder();
+  rec->Clear();
+  const double hid = engine::Time::Now();
+  game_->HideDare();
+  check(departure, "departure");
+  ASSERT_NEAR(Until(GameState::Idle), 0.25, 0.05);
+  // The slide-away sound starts when the card starts to move off.
+  std::vector<std::pair<std::string, double>> starts;
+  for (const auto& e : rec->Events())
+    if (e.kind == engine::AudioEvent::Start) starts.emplace_back(e.clip, e.time - hid);
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_EQ(starts[0].first, "Kaart-Omdraaien");
+  EXPECT_NEAR(starts[0].second, 0.0, 1e-6);
+  EXPECT_EQ(starts[1].first, "Kaart-Weggaan");
+  EXPECT_NEAR(starts[1].second, 1.0, 0.02);
+}
+
 TEST_F(PresenterTest, TheTargetBadgeFollowsTheKindAndTheLanguage) {
   struct Case {
     Card card;
