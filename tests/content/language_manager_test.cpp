@@ -120,6 +120,33 @@ TEST_F(LanguageManagerTest, VersionedGamesReloadGoAndBattleFromTheUnversionedFil
       << "truth keeps its version";
 }
 
+TEST_F(LanguageManagerTest, AnEmptiedListWhoseFilesAreGoneOnlyHandsOutItsLastBattleText) {
+  // Each list holds one text; once it is drawn the reload finds neither a
+  // downloaded nor a built-in file. Only a battle card still shows its text.
+  struct Kind {
+    const char* key;
+    std::string (LanguageManager::*draw)();
+    const char* expected;
+  };
+  const Kind kinds[] = {
+      {"truth", &LanguageManager::GetRandomTruthString, ""},
+      {"dare", &LanguageManager::GetRandomDareString, ""},
+      {"go", &LanguageManager::GetRandomGoString, ""},
+      {"battle", &LanguageManager::GetRandomBattleString, "last battle"},
+  };
+  for (const Kind& k : kinds)
+    Download(std::string("classic/") + k.key + "/" + k.key + "-en.txt",
+             std::string(R"([")") + "last " + k.key + R"("])");
+  lm.switchLanguage(Language::en);
+  std::filesystem::remove_all(Storage::DataDir() / "classic");
+  Storage::SetResourcesDir(testsupport::FreshTempDir("nores"));
+  for (const Kind& k : kinds) {
+    EXPECT_EQ((lm.*k.draw)(), k.expected) << k.key;
+    EXPECT_TRUE(lm.List(k.key).empty()) << k.key;
+    EXPECT_EQ((lm.*k.draw)(), "") << k.key << " stays empty";
+  }
+}
+
 TEST_F(LanguageManagerTest, GamesWithoutBattleCardsKeepTheBattleListTheyHad) {
   Download("beach/battle/battle-en.txt", R"(["beach battle"])");
   lm.SwitchGame(Game::Beach);
