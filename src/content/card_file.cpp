@@ -6,8 +6,7 @@
 
 namespace content {
 
-std::optional<std::vector<std::string>> ReadCardList(std::string_view bytes,
-                                                     std::string_view source) {
+std::optional<CardEntries> ReadCardList(std::string_view bytes, std::string_view source) {
   DecodedText decoded = BytesToUtf8(bytes);
   std::string error;
   auto doc = ParseRawJson(decoded.text, &error);
@@ -19,16 +18,21 @@ std::optional<std::vector<std::string>> ReadCardList(std::string_view bytes,
     engine::Log::Write("Card file " + std::string(source) + " is not a JSON array");
     return std::nullopt;
   }
-  std::vector<std::string> list;
+  CardEntries list;
   list.reserve(doc->items.size());
-  for (size_t i = 0; i < doc->items.size(); ++i) {
-    if (!doc->items[i].IsString()) {
-      engine::Log::Write("Card file " + std::string(source) +
-                         " has an entry that is not a string (entry " + std::to_string(i) + ")");
-      return std::nullopt;
+  size_t notStrings = 0;
+  for (auto& item : doc->items) {
+    if (item.IsString()) {
+      list.emplace_back(std::move(item.text));
+    } else {
+      list.emplace_back(std::nullopt);
+      ++notStrings;
     }
-    list.push_back(std::move(doc->items[i].text));
   }
+  if (notStrings > 0)
+    engine::Log::Write("Card file " + std::string(source) + " has " + std::to_string(notStrings) +
+                       " entr" + (notStrings == 1 ? "y" : "ies") +
+                       " that are not strings; they show as empty cards");
   if (decoded.replaced > 0)
     engine::Log::Write("Card file " + std::string(source) + " has " +
                        std::to_string(decoded.replaced) +

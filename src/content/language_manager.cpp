@@ -141,9 +141,13 @@ std::string LanguageManager::Draw(const std::string& key) {
   if (n == 0) return {};
   // 0..n-2: the file's last text never comes up while others remain.
   size_t index = n == 1 ? 0 : std::uniform_int_distribution<size_t>(0, n - 2)(random);
-  auto text = content::DecodeEscapes(list[index]);
+  if (!list[index]) {
+    engine::Log::Write("Card entry that is not a text is skipped");
+    return {};
+  }
+  auto text = content::DecodeEscapes(*list[index]);
   if (!text) {
-    engine::Log::Write("Card text with a bad escape is skipped: " + list[index]);
+    engine::Log::Write("Card text with a bad escape is skipped: " + *list[index]);
     return {};
   }
   // Remove it by moving the second-to-last entry into its place: every
@@ -171,5 +175,6 @@ std::string LanguageManager::GetRandomBattleString() {
 std::string LanguageManager::GetOtherString(int32_t index) const {
   const CardList& other = List("other");
   if (index < 0 || size_t(index) >= other.size()) return {};
-  return content::DecodeEscapes(other[size_t(index)]).value_or(std::string());
+  const auto& entry = other[size_t(index)];
+  return entry ? content::DecodeEscapes(*entry).value_or(std::string()) : std::string();
 }

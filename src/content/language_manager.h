@@ -9,6 +9,7 @@
 // list. Every start begins with English, the Classic game and no version.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -19,8 +20,9 @@
 class LanguageManager {
  public:
   // A list as read from a card file: the raw text of each entry, escapes not
-  // yet decoded (they are decoded once per handed-out text).
-  using CardList = std::vector<std::string>;
+  // yet decoded (they are decoded once per handed-out text); an entry that is
+  // not a string is kept as nothing.
+  using CardList = std::vector<std::optional<std::string>>;
 
   static LanguageManager& GetInstance();
 

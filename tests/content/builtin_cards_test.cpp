@@ -56,12 +56,14 @@ TEST(BuiltInCards, EverySelectedListLoadsAndDrawsRealTexts) {
       }
       for (const std::string& kind : kinds) {
         const auto list = lm.List(kind);
-        std::set<std::string> distinct(list.begin(), list.end());
-        EXPECT_GE(distinct.size(), 20u) << where << " " << kind;
-        for (const std::string& raw : list) {
-          auto decoded = content::DecodeEscapes(raw);
-          EXPECT_TRUE(decoded && !decoded->empty()) << where << " " << kind << ": " << raw;
+        std::set<std::string> distinct;
+        for (const auto& raw : list) {
+          ASSERT_TRUE(raw) << where << " " << kind << ": an entry that is not a text";
+          distinct.insert(*raw);
+          auto decoded = content::DecodeEscapes(*raw);
+          EXPECT_TRUE(decoded && !decoded->empty()) << where << " " << kind << ": " << *raw;
         }
+        EXPECT_GE(distinct.size(), 20u) << where << " " << kind;
       }
       for (size_t i = 0; i < lm.List("truth").size(); ++i)
         EXPECT_NE(lm.GetRandomTruthString(), "") << where;

@@ -61,8 +61,8 @@ TEST(Escapes, ErrorsYieldNothing) {
 TEST(CardFile, ReadsEntriesRawAndInOrder) {
   auto list = ReadCardList(" [ \"one\" ,\"two \\\"quoted\\\" \\n\", \"\" ]\n", "t");
   ASSERT_TRUE(list);
-  EXPECT_EQ(*list, (std::vector<std::string>{"one", "two \\\"quoted\\\" \\n", ""}));
-  EXPECT_EQ(ReadCardList("[]", "t"), std::vector<std::string>{});
+  EXPECT_EQ(*list, (content::CardEntries{"one", "two \\\"quoted\\\" \\n", ""}));
+  EXPECT_EQ(ReadCardList("[]", "t"), content::CardEntries{});
 }
 
 TEST(CardFile, AStringEndsAtTheFirstQuoteNotAfterABackslash) {
@@ -71,13 +71,23 @@ TEST(CardFile, AStringEndsAtTheFirstQuoteNotAfterABackslash) {
   EXPECT_FALSE(list);
   list = ReadCardList(R"(["a\\", "])", "t");
   ASSERT_TRUE(list);
-  EXPECT_EQ(*list, std::vector<std::string>{R"(a\\", )"});
+  EXPECT_EQ(*list, content::CardEntries{R"(a\\", )"});
 }
 
-TEST(CardFile, AnythingButAnArrayOfStringsYieldsNoListAndOneLogLine) {
-  for (const char* bad : {"", "   ", "{}", "\"text\"", "[1]", "[\"a\", null]", "[[\"a\"]]",
-                          "[\"a\",]", "[\"a\" \"b\"]", "[\"unterminated", "[\"a\"",
-                          "[\"a\"] trailing", "[\"raw\nnewline\"]", "[\"a\"]]", "\\", "[\"\\"}) {
+TEST(CardFile, EntriesThatAreNotStringsStayAsEmptyCards) {
+  engine::LogCapture log;
+  auto list = ReadCardList(R"(["a", 1, null, ["b"], {"c": "d"}, "e"])", "mixed.txt");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(*list, (content::CardEntries{"a", std::nullopt, std::nullopt, std::nullopt,
+                                         std::nullopt, "e"}));
+  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("mixed.txt has 4 entries that are not strings"));
+}
+
+TEST(CardFile, AnythingButAJsonArrayYieldsNoListAndOneLogLine) {
+  for (const char* bad :
+       {"", "   ", "{}", "\"text\"", "[\"a\",]", "[\"a\" \"b\"]", "[\"unterminated", "[\"a\"",
+        "[\"a\"] trailing", "[\"raw\nnewline\"]", "[\"a\"]]", "\\", "[\"\\"}) {
     engine::LogCapture log;
     EXPECT_FALSE(ReadCardList(bad, "bad.txt")) << bad;
     EXPECT_EQ(log.Lines().size(), 1u) << bad;
@@ -87,7 +97,7 @@ TEST(CardFile, AnythingButAnArrayOfStringsYieldsNoListAndOneLogLine) {
 
 TEST(CardFile, ByteOrderMarksSelectTheEncoding) {
   const std::string text = "[\"h\xC3\xA9\xF0\x9F\x98\x80\"]";  // "hé😀"
-  const std::vector<std::string> expected = {"h\xC3\xA9\xF0\x9F\x98\x80"};
+  const content::CardEntries expected = {"h\xC3\xA9\xF0\x9F\x98\x80"};
   auto utf16 = [&](bool bigEndian) {
     // The same text in UTF-16 with its BOM, é as one unit and 😀 as a pair.
     std::vector<unsigned> units = {0xFEFF, '[', '"', 'h', 0xE9, 0xD83D, 0xDE00, '"', ']'};

@@ -70,6 +70,17 @@ TEST_F(LanguageManagerTest, OneTextListsEmptyListsAndBadEscapes) {
   EXPECT_TRUE(log.Contains("bad escape"));
 }
 
+TEST_F(LanguageManagerTest, AnEntryThatIsNotATextDrawsEmptyAndStays) {
+  Download("classic/truth/truth-en.txt", R"([42, "last"])");
+  Download("other-en.txt", R"(["zero", null, "two"])");
+  lm.switchLanguage(Language::en);
+  EXPECT_EQ(lm.List("truth").size(), 2u) << "the list still loads";
+  EXPECT_EQ(lm.GetRandomTruthString(), "");  // index 0 is the only one drawn while two remain
+  EXPECT_EQ(lm.List("truth").size(), 2u);
+  EXPECT_EQ(lm.GetOtherString(1), "");
+  EXPECT_EQ(lm.GetOtherString(2), "two");
+}
+
 TEST_F(LanguageManagerTest, HandedOutTextsAreDecodedOnce) {
   Download("classic/truth/truth-en.txt", R"(["Line\nbreak, 100\% and a \"quote\" \\n"])");
   lm.switchLanguage(Language::en);

@@ -31,9 +31,10 @@ TEST(CardFit, EveryCardTextFitsItsBox) {
     if (e.path().extension() != ".json" || e.path().parent_path().filename() == "other") continue;
     auto list = content::ReadCardList(*engine::Storage::ReadFile(e.path()), e.path().string());
     ASSERT_TRUE(list) << e.path();
-    for (auto& raw : *list) {
-      auto text = content::DecodeEscapes(raw);
-      ASSERT_TRUE(text) << raw;
+    for (auto& entry : *list) {
+      ASSERT_TRUE(entry) << e.path() << ": an entry that is not a text";
+      auto text = content::DecodeEscapes(*entry);
+      ASSERT_TRUE(text) << *entry;
       SDL_Surface* s =
           TTF_RenderUTF8_Blended_Wrapped(font, text->c_str(), SDL_Color{0, 0, 0, 255}, kBoxWidth);
       ASSERT_NE(s, nullptr) << *text;

@@ -47,6 +47,7 @@ TEST_F(CardLintTest, EachKindOfProblemIsReportedWithItsFile) {
   };
   for (auto c : {
            Case{"beach/dare/dare-en.json", R"({"not": "a list"})", "not a JSON array"},
+           Case{"beach/dare/dare-en.json", R"(["Sing", 7, "Dance"])", "#1: not a text"},
            Case{"beach/dare/dare-en.json", R"(["Dance \q now", "Sing"])", "escape does not decode"},
            Case{"beach/dare/dare-en.json",
                 R"(["Sing", "A text that goes on and on, far too long for it"])", "longer than 40"},

@@ -83,7 +83,7 @@ std::vector<std::string> Lint(const fs::path& folder, const Rules& rules) {
     auto bytes = engine::Storage::ReadFile(path);
     auto list = bytes ? content::ReadCardList(*bytes, rel) : std::nullopt;
     if (!list) {
-      problems.push_back(rel + ": not a JSON array of strings the game can read");
+      problems.push_back(rel + ": not a JSON array the game can read");
       continue;
     }
     bool isCards = key.kind != "other";
@@ -91,8 +91,12 @@ std::vector<std::string> Lint(const fs::path& folder, const Rules& rules) {
       problems.push_back(rel + ": " + std::to_string(list->size()) + " texts, fewer than " +
                          std::to_string(rules.minTexts));
     for (size_t i = 0; i < list->size(); ++i) {
-      const std::string& raw = (*list)[i];
       std::string where = rel + " #" + std::to_string(i);
+      if (!(*list)[i]) {
+        problems.push_back(where + ": not a text (the game shows an empty card)");
+        continue;
+      }
+      const std::string& raw = *(*list)[i];
       auto text = content::DecodeEscapes(raw);
       if (!text) {
         problems.push_back(where + ": an escape does not decode: " + raw);
