@@ -136,14 +136,14 @@ TEST_F(LanguageManagerTest, AnEmptiedListWhoseFilesAreGoneOnlyHandsOutItsLastBat
   // downloaded nor a built-in file. Only a battle card still shows its text.
   struct Kind {
     const char* key;
-    std::string (LanguageManager::*draw)();
     const char* expected;
   };
-  const Kind kinds[] = {
-      {"truth", &LanguageManager::GetRandomTruthString, ""},
-      {"dare", &LanguageManager::GetRandomDareString, ""},
-      {"go", &LanguageManager::GetRandomGoString, ""},
-      {"battle", &LanguageManager::GetRandomBattleString, "last battle"},
+  const Kind kinds[] = {{"truth", ""}, {"dare", ""}, {"go", ""}, {"battle", "last battle"}};
+  auto draw = [this](const std::string& key) {
+    if (key == "truth") return lm.GetRandomTruthString();
+    if (key == "dare") return lm.GetRandomDareString();
+    if (key == "go") return lm.GetRandomGoString();
+    return lm.GetRandomBattleString();
   };
   for (const Kind& k : kinds)
     Download(std::string("classic/") + k.key + "/" + k.key + "-en.txt",
@@ -152,9 +152,9 @@ TEST_F(LanguageManagerTest, AnEmptiedListWhoseFilesAreGoneOnlyHandsOutItsLastBat
   std::filesystem::remove_all(Storage::DataDir() / "classic");
   Storage::SetResourcesDir(testsupport::FreshTempDir("nores"));
   for (const Kind& k : kinds) {
-    EXPECT_EQ((lm.*k.draw)(), k.expected) << k.key;
+    EXPECT_EQ(draw(k.key), k.expected) << k.key;
     EXPECT_TRUE(lm.List(k.key).empty()) << k.key;
-    EXPECT_EQ((lm.*k.draw)(), "") << k.key << " stays empty";
+    EXPECT_EQ(draw(k.key), "") << k.key << " stays empty";
   }
 }
 
