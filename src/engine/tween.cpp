@@ -39,59 +39,41 @@ static glm::bvec3 MaskOf(Axis a) {
 int TweenRunner::MoveTo(Node& n, Axis a, float to, float time, float delay, Ease e, Done done) {
   glm::vec3 target(0.0f);
   target[int(a)] = to;
-  return Add({0,
-              &n,
-              Prop::Position,
-              MaskOf(a),
-              target,
-              false,
-              {},
-              0,
-              0,
-              delay,
-              time,
-              e,
-              false,
-              false,
-              std::move(done)});
+  return Add({.node = &n,
+              .prop = Prop::Position,
+              .mask = MaskOf(a),
+              .to = target,
+              .relative = false,
+              .delay = delay,
+              .time = time,
+              .ease = e,
+              .done = std::move(done)});
 }
 
 int TweenRunner::ScaleTo(Node& n, Axis a, float to, float time, float delay, Ease e, Done done) {
   glm::vec3 target(0.0f);
   target[int(a)] = to;
-  return Add({0,
-              &n,
-              Prop::Scale,
-              MaskOf(a),
-              target,
-              false,
-              {},
-              0,
-              0,
-              delay,
-              time,
-              e,
-              false,
-              false,
-              std::move(done)});
+  return Add({.node = &n,
+              .prop = Prop::Scale,
+              .mask = MaskOf(a),
+              .to = target,
+              .relative = false,
+              .delay = delay,
+              .time = time,
+              .ease = e,
+              .done = std::move(done)});
 }
 
 int TweenRunner::MoveBy(Node& n, glm::vec3 offset, float time, float delay, Ease e, Done done) {
-  return Add({0,
-              &n,
-              Prop::Position,
-              glm::bvec3(true),
-              offset,
-              true,
-              {},
-              0,
-              0,
-              delay,
-              time,
-              e,
-              false,
-              false,
-              std::move(done)});
+  return Add({.node = &n,
+              .prop = Prop::Position,
+              .mask = glm::bvec3(true),
+              .to = offset,
+              .relative = true,
+              .delay = delay,
+              .time = time,
+              .ease = e,
+              .done = std::move(done)});
 }
 
 void TweenRunner::StopAll(const Node& n) {

@@ -35,17 +35,17 @@ class TweenRunner {
  private:
   enum class Prop { Position, Scale };
   struct Tween {
-    int id;
-    Node* node;
-    Prop prop;
-    glm::bvec3 mask;  // axes that move
-    glm::vec3 to;     // absolute target (or offset for relative moves)
-    bool relative;
+    int id = 0;
+    Node* node = nullptr;
+    Prop prop = Prop::Position;
+    glm::bvec3 mask{false};  // axes that move
+    glm::vec3 to{0.0f};      // absolute target (or offset for relative moves)
+    bool relative = false;
     glm::vec3 from{0.0f};
-    double startTime;
-    long createdFrame;
-    float delay, time;
-    Ease ease;
+    double startTime = 0;
+    long createdFrame = 0;
+    float delay = 0, time = 0;
+    Ease ease = Ease::Linear;
     bool begun = false;
     bool dead = false;
     Done done;
