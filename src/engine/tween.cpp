@@ -36,32 +36,26 @@ static glm::bvec3 MaskOf(Axis a) {
   return m;
 }
 
-int TweenRunner::MoveTo(Node& n, Axis a, float to, float time, float delay, Ease e, Done done) {
+int TweenRunner::AxisTo(Node& n, bool scale, Axis a, float to, float time, float delay, Ease e,
+                        Done done) {
   glm::vec3 target(0.0f);
   target[int(a)] = to;
   return Add({.node = &n,
-              .prop = Prop::Position,
+              .prop = scale ? Prop::Scale : Prop::Position,
               .mask = MaskOf(a),
               .to = target,
-              .relative = false,
               .delay = delay,
               .time = time,
               .ease = e,
               .done = std::move(done)});
 }
 
+int TweenRunner::MoveTo(Node& n, Axis a, float to, float time, float delay, Ease e, Done done) {
+  return AxisTo(n, false, a, to, time, delay, e, std::move(done));
+}
+
 int TweenRunner::ScaleTo(Node& n, Axis a, float to, float time, float delay, Ease e, Done done) {
-  glm::vec3 target(0.0f);
-  target[int(a)] = to;
-  return Add({.node = &n,
-              .prop = Prop::Scale,
-              .mask = MaskOf(a),
-              .to = target,
-              .relative = false,
-              .delay = delay,
-              .time = time,
-              .ease = e,
-              .done = std::move(done)});
+  return AxisTo(n, true, a, to, time, delay, e, std::move(done));
 }
 
 int TweenRunner::MoveBy(Node& n, glm::vec3 offset, float time, float delay, Ease e, Done done) {

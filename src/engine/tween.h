@@ -51,6 +51,7 @@ class TweenRunner {
     Done done;
   };
   int Add(Tween t);
+  int AxisTo(Node& n, bool scale, Axis a, float to, float time, float delay, Ease e, Done done);
   std::vector<Tween> tweens_;
   int next_ = 1;
 };

@@ -6,35 +6,28 @@
 #include "engine/log.h"
 #include "shell/layout_fields.h"
 
-void MoreButton::Bind(engine::FieldBinder& b) {
+void PlayerCountButton::Bind(engine::FieldBinder& b) {
   audioEmitter.Bind(b);
-  button_ = OwnButton(b, node(), "MoreButton");
+  button_ = OwnButton(b, node(), type_);
 }
 
-void MoreButton::Start() {
+void PlayerCountButton::Start() {
   audioEmitter.Resolve(screen());
   button_->Released.Add([this](engine::Button&) { button_ButtonUpEvent(); });
 }
 
-void MoreButton::button_ButtonUpEvent() {
+void PlayerCountButton::button_ButtonUpEvent() {
   audioEmitter.PlayClick();
-  PlayerManager::GetInstance().IncreaseNumberOfPlayers();
+  step_();
 }
 
-void LessButton::Bind(engine::FieldBinder& b) {
-  audioEmitter.Bind(b);
-  button_ = OwnButton(b, node(), "LessButton");
-}
+MoreButton::MoreButton()
+    : PlayerCountButton("MoreButton",
+                        [] { PlayerManager::GetInstance().IncreaseNumberOfPlayers(); }) {}
 
-void LessButton::Start() {
-  audioEmitter.Resolve(screen());
-  button_->Released.Add([this](engine::Button&) { button_ButtonUpEvent(); });
-}
-
-void LessButton::button_ButtonUpEvent() {
-  audioEmitter.PlayClick();
-  PlayerManager::GetInstance().DecreaseNumberOfPlayers();
-}
+LessButton::LessButton()
+    : PlayerCountButton("LessButton",
+                        [] { PlayerManager::GetInstance().DecreaseNumberOfPlayers(); }) {}
 
 namespace {
 // name with the first `from` replaced by `to`.

@@ -7,7 +7,9 @@
 #include "engine/widgets.h"
 #include "shell/emitter_field.h"
 
-class MoreButton : public engine::Behaviour {
+// The plus and minus buttons share everything but the way they change the
+// count: the click, then one step on the roster (which keeps it in range).
+class PlayerCountButton : public engine::Behaviour {
  public:
   void Bind(engine::FieldBinder& b) override;
   void Start() override;
@@ -15,20 +17,23 @@ class MoreButton : public engine::Behaviour {
 
   EmitterField audioEmitter;  // (layout)
 
+ protected:
+  PlayerCountButton(const char* type, void (*step)()) : type_(type), step_(step) {}
+
  private:
+  const char* type_;
+  void (*step_)();
   engine::Button* button_ = nullptr;
 };
 
-class LessButton : public engine::Behaviour {
+class MoreButton : public PlayerCountButton {
  public:
-  void Bind(engine::FieldBinder& b) override;
-  void Start() override;
-  void button_ButtonUpEvent();
+  MoreButton();
+};
 
-  EmitterField audioEmitter;  // (layout)
-
- private:
-  engine::Button* button_ = nullptr;
+class LessButton : public PlayerCountButton {
+ public:
+  LessButton();
 };
 
 // A character tile: tapped to pick the character for the group being filled,
