@@ -82,7 +82,10 @@ int main(int argc, char** argv) {
   std::string platformError;
   auto platform = MakePlatform(opts, platformError);
   if (!platform) {
-    std::fprintf(stderr, "partygame: %s (try --headless)\n", platformError.c_str());
+    if (platformError == engine::kNoDisplay)
+      std::fprintf(stderr, "%s\n", engine::kNoDisplay);
+    else
+      std::fprintf(stderr, "partygame: %s (try --headless)\n", platformError.c_str());
     return 1;
   }
   auto frame = [&] {

@@ -94,7 +94,9 @@ bool DiceSwipeControl::LeftTheTable() const {
 }
 
 void DiceSwipeControl::Update() {
-  if (isDiceThrowable) {
+  // A press that began on a button (the back button...) belongs to that
+  // button: its release never throws the die.
+  if (isDiceThrowable && !Input::PressOnButton()) {
     if (Input::PointerPressed()) {
       glm::vec2 p = Input::PointerPosition();
       initPos = glm::vec3(p, 0.0f);

@@ -13,8 +13,15 @@ glm::vec2 Input::ToTopLeft(glm::vec2 p) {
   return {p.x, Display::Height() - p.y};
 }
 
+bool Input::InDesignArea(glm::vec2 p) {
+  return p.x >= 0.0f && p.y >= 0.0f && p.x <= float(Display::Width()) &&
+         p.y <= float(Display::Height());
+}
+
 void Input::FeedPointerDown(glm::vec2 topLeft) {
+  if (!held_ && !InDesignArea(topLeft)) return;
   pos_ = FromTopLeft(topLeft);
+  if (!held_) pressOnButton_ = false;
   pressPos_ = pos_;
   travel_ = 0.0f;
   if (!held_) pressed_ = true;
@@ -41,6 +48,7 @@ void Input::EndFrame() {
 void Input::Reset() {
   EndFrame();
   held_ = false;
+  pressOnButton_ = false;
   pos_ = pressPos_ = glm::vec2(0.0f);
   travel_ = 0.0f;
 }

@@ -21,6 +21,15 @@ class Input {
   static glm::vec2 PressPosition() { return pressPos_; }
   // Farthest the pointer has been from PressPosition() during this press.
   static float PressTravel() { return travel_; }
+  // The press that is held or just ended began on a button of the screen
+  // (the buttons mark it before anything else reads the frame).
+  static bool PressOnButton() { return pressOnButton_; }
+  static void MarkPressOnButton() { pressOnButton_ = true; }
+
+  // Inside the 1920 x 1080 design area (top-left coordinates). A press that
+  // begins outside it (a letterbox bar, a point off the screen) is dropped
+  // whole: no press, no hold, no release.
+  static bool InDesignArea(glm::vec2 topLeft);
 
   static void FeedPointerDown(glm::vec2 topLeft);
   static void FeedPointerMove(glm::vec2 topLeft);
@@ -35,6 +44,7 @@ class Input {
 
  private:
   static inline bool pressed_ = false, held_ = false, released_ = false, escape_ = false;
+  static inline bool pressOnButton_ = false;
   static inline glm::vec2 pos_{0.0f}, pressPos_{0.0f};
   static inline float travel_ = 0.0f;
 };

@@ -150,6 +150,7 @@ void CreateBehaviours(Screen& screen, const std::vector<PendingBehaviour>& pendi
       continue;
     }
     auto& b = screen.AddBehaviour(*p.node, it->second());
+    b.SetTypeName(p.type);
     FieldBinder binder(screen, *p.node, p.fields,
                        ctx.file + " (" + p.type + " on " + p.node->name + ")");
     b.Bind(binder);

@@ -1,9 +1,13 @@
 #include "engine/screen.h"
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 
 #include "engine/camera.h"
+#include "engine/display.h"
 #include "engine/input.h"
 #include "engine/widgets.h"
 
@@ -14,6 +18,14 @@ int Behaviour::StartRoutine(Routine r) {
 }
 TweenRunner& Behaviour::Tweens() const {
   return screen_->Tweens();
+}
+std::string Behaviour::TypeName() const {
+  if (!typeName_.empty()) return typeName_;
+  const char* raw = typeid(*this).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> nice(abi::__cxa_demangle(raw, nullptr, nullptr, &status),
+                                              std::free);
+  return status == 0 && nice ? std::string(nice.get()) : std::string(raw);
 }
 
 Screen::Screen(std::string sceneName, std::string layoutFile)
@@ -89,6 +101,41 @@ bool Screen::ButtonRect(const Node& n, glm::vec2& lo, glm::vec2& hi) const {
   return half.x > 0 && half.y > 0;
 }
 
+void Screen::ScreenRectOf(const Node& n, glm::vec2& lo, glm::vec2& hi) const {
+  if (ButtonRect(n, lo, hi)) return;
+  glm::vec2 size(0.0f);
+  if (auto* s = n.Get<Sprite>()) size = s->size;
+  if (auto* t = n.Get<TextLabel>(); t && size.x <= 0) size = t->box;
+  glm::mat4 m = n.WorldMatrix();
+  glm::vec2 worldScale(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])));
+  glm::vec2 half = glm::max(size, glm::vec2(0.0f)) * worldScale * view2d.scale * 0.5f;
+  glm::vec2 c = ScreenPointOf(n);
+  lo = c - half;
+  hi = c + half;
+}
+
+bool Screen::OnScreen(const Node& n) const {
+  if (!n.ActiveInHierarchy()) return false;
+  glm::vec2 c = ScreenPointOf(n);
+  return std::isfinite(c.x) && std::isfinite(c.y) && c.x >= 0.0f && c.y >= 0.0f &&
+         c.x <= float(Display::Width()) && c.y <= float(Display::Height());
+}
+
+Node* Screen::FindOnScreen(std::string_view name) {
+  Node* found = nullptr;
+  root_.Walk([&](Node& n) {
+    if (!found && n.name == name && OnScreen(n)) found = &n;
+  });
+  return found;
+}
+
+std::vector<const Behaviour*> Screen::BehavioursOn(const Node& n) const {
+  std::vector<const Behaviour*> out;
+  for (auto& b : behaviours_)
+    if (b->node_ == &n) out.push_back(b.get());
+  return out;
+}
+
 void Screen::DispatchButtons() {
   if (!Input::PointerPressed() && !Input::PointerReleased()) return;
   auto hit = [this](glm::vec2 p) -> Button* {
@@ -105,6 +152,7 @@ void Screen::DispatchButtons() {
   if (Input::PointerPressed()) {
     pressedButton_ = hit(Input::PressPosition());
     if (pressedButton_) {
+      Input::MarkPressOnButton();
       pressedButton_->SetDown(true);
       pressedButton_->Pressed.Raise(*pressedButton_);
     }

@@ -35,9 +35,13 @@ class Behaviour {
   Screen& screen() const { return *screen_; }
   int StartRoutine(Routine r);
   TweenRunner& Tweens() const;
+  // The type name the layout attached it by (else the C++ class name).
+  std::string TypeName() const;
+  void SetTypeName(std::string name) { typeName_ = std::move(name); }
 
  private:
   friend class Screen;
+  std::string typeName_;
   Node* node_ = nullptr;
   Screen* screen_ = nullptr;
   bool started_ = false;
@@ -120,6 +124,15 @@ class Screen {
   glm::vec2 ScreenPointOf(const Node& n) const;
   // The button hit area of a node in screen pixels: min and max corners.
   bool ButtonRect(const Node& n, glm::vec2& lo, glm::vec2& hi) const;
+  // What the node covers in screen pixels (its button area, else its sprite
+  // or text box); a node without a size is the point of its centre.
+  void ScreenRectOf(const Node& n, glm::vec2& lo, glm::vec2& hi) const;
+  // On the screen: active with its children's parents, and its centre inside
+  // the design area (a card parked off to the side is not on the screen).
+  bool OnScreen(const Node& n) const;
+  // The first node of that name that is on the screen, or null.
+  Node* FindOnScreen(std::string_view name);
+  std::vector<const Behaviour*> BehavioursOn(const Node& n) const;
 
   // Frame loop.
   void StartPending();

@@ -32,17 +32,29 @@ bool ToNumber(const std::string& s, double& out) {
   }
 }
 
-nlohmann::json DumpNode(const Node& n) {
+// Positions, rotations and scales are the node's own (local, as the layout
+// gives them); "rect" is where it is drawn, in script coordinates.
+nlohmann::json DumpNode(const Screen& screen, const Node& n) {
   nlohmann::json j;
   j["name"] = n.name;
   j["active"] = n.activeSelf();
+  j["onScreen"] = screen.OnScreen(n);
   j["position"] = {n.position.x, n.position.y, n.position.z};
   j["rotation"] = {n.rotation.x, n.rotation.y, n.rotation.z};
   j["scale"] = {n.scale.x, n.scale.y, n.scale.z};
+  glm::vec2 lo, hi;
+  screen.ScreenRectOf(n, lo, hi);
+  glm::vec2 topLeft = Input::ToTopLeft({lo.x, hi.y});
+  j["rect"] = {topLeft.x, topLeft.y, hi.x - lo.x, hi.y - lo.y};
+  if (auto behaviours = screen.BehavioursOn(n); !behaviours.empty()) {
+    j["behaviours"] = nlohmann::json::array();
+    for (auto* b : behaviours) j["behaviours"].push_back(b->TypeName());
+  }
   if (auto* s = n.Get<Sprite>()) j["sprite"] = s->CurrentName();
   if (auto* t = n.Get<TextLabel>()) j["text"] = t->Committed();
+  if (n.Get<Button>()) j["button"] = true;
   j["children"] = nlohmann::json::array();
-  for (auto& c : n.children()) j["children"].push_back(DumpNode(*c));
+  for (auto& c : n.children()) j["children"].push_back(DumpNode(screen, *c));
   return j;
 }
 }  // namespace
@@ -150,11 +162,7 @@ bool ScriptRunner::Tap(float x, float y) {
 
 bool ScriptRunner::TapNode(const std::string& name, bool required, std::string& error) {
   Screen* s = engine_.Live();
-  Node* found = nullptr;
-  if (s)
-    s->Root().Walk([&](Node& n) {
-      if (!found && n.name == name && n.ActiveInHierarchy()) found = &n;
-    });
+  Node* found = s ? s->FindOnScreen(name) : nullptr;
   if (!found) {
     if (required)
       error = "no visible node named '" + name + "' on \"" + engine_.LiveSceneName() + "\"";
@@ -196,14 +204,16 @@ bool ScriptRunner::ExpectNode(const std::string& cmd, const Args& args, double s
                               std::string& error) {
   const std::string& name = args[0];
   auto holds = [&] {
-    Node* visible = nullptr;
-    if (Screen* s = engine_.Live())
-      s->Root().Walk([&](Node& n) {
-        if (!visible && n.name == name && n.ActiveInHierarchy()) visible = &n;
-      });
-    if (cmd == "expect-visible") return visible != nullptr;
-    if (cmd == "expect-hidden") return visible == nullptr;
-    auto* label = visible ? visible->Get<TextLabel>() : nullptr;
+    Screen* s = engine_.Live();
+    if (!s) return cmd == "expect-hidden";
+    if (cmd == "expect-visible") return s->FindOnScreen(name) != nullptr;
+    if (cmd == "expect-hidden") return s->FindOnScreen(name) == nullptr;
+    // A label's text is checked wherever it is, as long as it is shown.
+    Node* active = nullptr;
+    s->Root().Walk([&](Node& n) {
+      if (!active && n.name == name && n.ActiveInHierarchy()) active = &n;
+    });
+    auto* label = active ? active->Get<TextLabel>() : nullptr;
     return label && label->Committed() == args[1];
   };
   double deadline = Time::Now() + seconds;
@@ -221,7 +231,7 @@ bool ScriptRunner::ExpectNode(const std::string& cmd, const Args& args, double s
 
 bool ScriptRunner::Dump(const std::string& file, std::string& error) {
   Screen* s = engine_.Live();
-  nlohmann::json j = s ? DumpNode(s->Root()) : nlohmann::json::object();
+  nlohmann::json j = s ? DumpNode(*s, s->Root()) : nlohmann::json::object();
   if (!Storage::WriteFileAtomic(file, j.dump(2) + "\n")) {
     error = "cannot write " + file;
     return false;

@@ -7,8 +7,11 @@
 //   expect-log TEXT [S] | expect-screen NAME [S] | dump FILE | quit
 //   expect-visible NODE [S] | expect-hidden NODE [S] | expect-text NODE TEXT [S]
 //
-// expect-hidden passes when no node of that name is active in the hierarchy
-// (also when there is none); expect-text compares a label's committed text.
+// A node is visible when it is on the screen: active (with every parent) and
+// with its centre inside the 1920 x 1080 design area. tap-node,
+// tap-if-visible and expect-visible look only at visible nodes; expect-hidden
+// passes when no node of that name is visible (also when there is none);
+// expect-text compares the committed text of an active label.
 //
 // Coordinates are design-space pixels with the origin at the top left. Each
 // input command runs exactly one frame with its input (swipe: one per step).

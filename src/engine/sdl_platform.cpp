@@ -11,8 +11,23 @@
 namespace engine {
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& o, std::string& error) {
+  // Without a display SDL either fails or falls back to a driver that shows
+  // nothing (a window nobody sees, running until killed). Asked for by name
+  // (SDL_VIDEODRIVER), such a driver is fine: tests use it.
+  const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+  // Wayland can not connect without either of these, and its library says so
+  // on stderr before SDL moves on: skip it.
+  if (!driverChosen && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR"))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
+    error = driverChosen ? std::string("cannot open a window: ") + SDL_GetError() : kNoDisplay;
+    return nullptr;
+  }
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      !driverChosen && driver &&
+      (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    error = kNoDisplay;
     return nullptr;
   }
   // Touch feeds the pointer through finger events; mouse events that SDL makes

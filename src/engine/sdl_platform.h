@@ -14,6 +14,9 @@
 
 namespace engine {
 
+// What a windowed start says when there is no screen to open a window on.
+inline constexpr const char* kNoDisplay = "no display; use --headless for a run without a window";
+
 struct WindowOptions {
   std::string title = "Party game";
   int width = 1280, height = 720;

@@ -176,6 +176,8 @@ void BeachGameSceneScript::Start() {
   truthButton->Released.Add([this](engine::Button& b) { truthButton_ButtonUpEvent(b); });
   dareButton->Released.Add([this](engine::Button& b) { dareButton_ButtonUpEvent(b); });
   shotButton->Released.Add([this](engine::Button& b) { shotButton_ButtonUpEvent(b); });
+  // The buttons belong to the settled card's picture: hidden until it shows.
+  ShowSnitchButtons(false);
   // 4. No hint yet.
   tapToRollSprite->SetActive(false);
   // 5. The die may be thrown a second from now.
@@ -300,6 +302,7 @@ void BeachGameSceneScript::CardOutComplete(Card c) {
       break;
     case Card::Snitch:
       // The chosen card has already taken the state.
+      ShowSnitchButtons(false);
       ChangeSpriteAfterSeconds(cards_.PictureOf(Card::Snitch), "SnitchPimpCard1-nobuttons", 1.0f);
       break;
     default:
@@ -313,8 +316,14 @@ void BeachGameSceneScript::tweenCompleteShot() {
 }
 
 void BeachGameSceneScript::tweenCompleteSnitch() {
-  ChangeSpriteAfterSeconds(cards_.PictureOf(Card::Snitch), "SnitchPimpCard2-nobuttons", 1.0f);
+  cards_.ChangeSpriteAfterSeconds(cards_.PictureOf(Card::Snitch), "SnitchPimpCard2-nobuttons", 1.0f,
+                                  {}, [this] { ShowSnitchButtons(true); });
   gameState = GameState::Displaying_Snitch;
+}
+
+void BeachGameSceneScript::ShowSnitchButtons(bool on) {
+  for (engine::Button* b : {truthButton, dareButton, shotButton})
+    if (b) b->node().SetActive(on);
 }
 
 std::string BeachGameSceneScript::GetRandomTexture() {

@@ -77,6 +77,7 @@ class BeachGameSceneScript : public engine::Behaviour {
 
  private:
   void BuildCardTable();
+  void ShowSnitchButtons(bool on);
   void SetCardDiePicture(const std::string& picture);
   engine::Node* swipeControlNode_ = nullptr;
   engine::Node* audioNode_ = nullptr;

@@ -93,12 +93,12 @@ void CardPresenter::Depart(Card c) {
   const Card kind = k->card;
   if (audio_ && k->soundOut) audio_->PlayOut();
   SetStateValue(k->outState);
+  leaving_.push_back(kind);
   Tweens().ScaleTo(*backSide_, Axis::Y, 0.0f, T(), 0.0f, Ease::Linear);
   Tweens().ScaleTo(front, Axis::Y, 1.0f, T(), T(), Ease::Linear);
   Tweens().MoveTo(*backSide_, Axis::X, kGone, T(), 2 * T(), Ease::InOutExpo);
-  Tweens().MoveTo(front, Axis::X, kGone, T(), 2 * T(), Ease::InOutExpo, [this, kind] {
-    if (cardOut_) cardOut_(kind);
-  });
+  Tweens().MoveTo(front, Axis::X, kGone, T(), 2 * T(), Ease::InOutExpo,
+                  [this, kind] { Gone(kind); });
 }
 
 void CardPresenter::FlyIn(Card c, float delay) {
@@ -117,9 +117,9 @@ void CardPresenter::FlyOut(Card c) {
   if (!k || k->family != CardFamily::OneSided || !k->front) return;
   const Card kind = k->card;
   SetStateValue(k->outState);
-  Tweens().MoveTo(*k->front, Axis::X, kGone, T(), 0.0f, Ease::InOutExpo, [this, kind] {
-    if (cardOut_) cardOut_(kind);
-  });
+  leaving_.push_back(kind);
+  Tweens().MoveTo(*k->front, Axis::X, kGone, T(), 0.0f, Ease::InOutExpo,
+                  [this, kind] { Gone(kind); });
 }
 
 void CardPresenter::FinishFlipIn(const CardKind& k) {
@@ -153,17 +153,27 @@ void CardPresenter::FinishDeparture(const CardKind& k) {
   Tweens().ScaleTo(*backSide_, Axis::Y, 0.0f, F(), 0.0f, Ease::Linear);
   Tweens().ScaleTo(front, Axis::Y, 1.0f, F(), 0.0f, Ease::Linear);
   Tweens().MoveTo(*backSide_, Axis::X, kGone, F(), 0.0f, Ease::InOutExpo);
-  Tweens().MoveTo(front, Axis::X, kGone, F(), 0.0f, Ease::InOutExpo, [this, kind] {
-    if (cardOut_) cardOut_(kind);
-  });
+  Tweens().MoveTo(front, Axis::X, kGone, F(), 0.0f, Ease::InOutExpo, [this, kind] { Gone(kind); });
 }
 
 void CardPresenter::FinishFlyOut(const CardKind& k) {
   const Card kind = k.card;
   Tweens().StopAll(*k.front);
-  Tweens().MoveTo(*k.front, Axis::X, kGone, F(), 0.0f, Ease::InOutExpo, [this, kind] {
-    if (cardOut_) cardOut_(kind);
-  });
+  Tweens().MoveTo(*k.front, Axis::X, kGone, F(), 0.0f, Ease::InOutExpo,
+                  [this, kind] { Gone(kind); });
+}
+
+void CardPresenter::Gone(Card c) {
+  std::erase(leaving_, c);
+  if (cardOut_) cardOut_(c);
+}
+
+void CardPresenter::FinishLeaving(const CardKind& k) {
+  if (k.family == CardFamily::TwoSided) {
+    if (backSide_) FinishDeparture(k);
+  } else {
+    FinishFlyOut(k);
+  }
 }
 
 bool CardPresenter::FinishAtOnce() {
@@ -171,13 +181,15 @@ bool CardPresenter::FinishAtOnce() {
   const int32_t s = getState_();
   for (auto& k : kinds_) {
     if (!k.hurry || !k.front || (s != k.inState && s != k.outState)) continue;
-    const bool in = s == k.inState;
-    if (k.family == CardFamily::TwoSided) {
-      if (!backSide_) return false;
-      in ? FinishFlipIn(k) : FinishDeparture(k);
-    } else {
-      in ? FinishFlyIn(k) : FinishFlyOut(k);
-    }
+    if (k.family == CardFamily::TwoSided && !backSide_) return false;
+    // A card still leaving (the Snitch card that a chosen card replaces) goes
+    // at once too, so that only one card is ever on the screen.
+    for (Card c : std::vector<Card>(leaving_))
+      if (const CardKind* other = Find(c); other && other != &k) FinishLeaving(*other);
+    if (s == k.inState)
+      k.family == CardFamily::TwoSided ? FinishFlipIn(k) : FinishFlyIn(k);
+    else
+      FinishLeaving(k);
     return true;
   }
   return false;
@@ -205,16 +217,20 @@ engine::Sprite* CardPresenter::PictureOf(Card c) const {
 }
 
 void CardPresenter::ChangeSpriteAfterSeconds(engine::Sprite* sprite, std::string name,
-                                             float duration, std::string clip) {
+                                             float duration, std::string clip,
+                                             std::function<void()> then) {
   if (!sprite) return;
-  owner_.StartRoutine(PictureChange(sprite, std::move(name), duration, std::move(clip)));
+  owner_.StartRoutine(
+      PictureChange(sprite, std::move(name), duration, std::move(clip), std::move(then)));
 }
 
 engine::Routine CardPresenter::PictureChange(engine::Sprite* sprite, std::string name,
-                                             float duration, std::string clip) {
+                                             float duration, std::string clip,
+                                             std::function<void()> then) {
   co_await engine::WaitSeconds(duration);
   sprite->SetSprite(name);
   if (audio_ && !clip.empty()) audio_->Play(clip);
+  if (then) then();
 }
 
 void CardPresenter::ActivateDiceAfterDelay(float delay) {

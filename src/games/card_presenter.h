@@ -82,9 +82,9 @@ class CardPresenter {
   void CardInComplete(Card c);
 
   // After duration seconds shows the named picture of sprite's own collection,
-  // then plays clip (if any).
+  // then plays clip (if any) and runs then (if any).
   void ChangeSpriteAfterSeconds(engine::Sprite* sprite, std::string name, float duration,
-                                std::string clip = {});
+                                std::string clip = {}, std::function<void()> then = {});
   // After delay seconds the die may be thrown again.
   void ActivateDiceAfterDelay(float delay);
 
@@ -101,8 +101,11 @@ class CardPresenter {
   void FinishFlyIn(const CardKind& k);
   void FinishDeparture(const CardKind& k);
   void FinishFlyOut(const CardKind& k);
+  void FinishLeaving(const CardKind& k);
+  // A departure or fly-out has ended: the card is off the screen.
+  void Gone(Card c);
   engine::Routine PictureChange(engine::Sprite* sprite, std::string name, float duration,
-                                std::string clip);
+                                std::string clip, std::function<void()> then);
   engine::Routine Activation(float delay);
 
   engine::Behaviour& owner_;
@@ -116,4 +119,5 @@ class CardPresenter {
   DiceSwipeControl* dice_ = nullptr;
   std::function<bool()> mayArm_;
   std::vector<CardKind> kinds_;
+  std::vector<Card> leaving_;  // cards on their way off the screen
 };

@@ -21,3 +21,8 @@ endforeach()
 # allocations at exit are not ours to chase.
 set_tests_properties(e2e.platform_window_needs_xvfb PROPERTIES
   ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+
+# No display and no --headless: one clear line, exit 1.
+add_test(NAME e2e.platform_no_display
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/run_no_display.sh $<TARGET_FILE:partygame>)
+set_tests_properties(e2e.platform_no_display PROPERTIES TIMEOUT 60 LABELS e2e)

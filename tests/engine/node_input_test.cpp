@@ -56,6 +56,31 @@ TEST(Input, PressAndReleaseAreOneFrameEventsWithYUp) {
   EXPECT_FALSE(engine::Input::PointerHeld());
 }
 
+// The letterbox bars of a resized window map outside the design area; a press
+// there is nobody's tap, and neither is its release or what it drags.
+TEST(Input, APressThatBeginsOutsideTheDesignAreaIsDroppedWhole) {
+  const glm::vec2 outside[] = {{-1, 500}, {1921, 500}, {500, -0.5f}, {500, 1081}, {-40, -40}};
+  for (glm::vec2 p : outside) {
+    engine::Input::Reset();
+    engine::Input::FeedPointerDown(p);
+    EXPECT_FALSE(engine::Input::PointerPressed()) << p.x << "," << p.y;
+    EXPECT_FALSE(engine::Input::PointerHeld());
+    engine::Input::EndFrame();
+    engine::Input::FeedPointerMove({960, 540});
+    engine::Input::FeedPointerUp({960, 540});
+    EXPECT_FALSE(engine::Input::PointerReleased()) << p.x << "," << p.y;
+  }
+  // The edges themselves are on the screen, and a press inside may wander out.
+  for (glm::vec2 p : {glm::vec2(0, 0), glm::vec2(1920, 1080)}) {
+    engine::Input::Reset();
+    engine::Input::FeedPointerDown(p);
+    EXPECT_TRUE(engine::Input::PointerPressed()) << p.x << "," << p.y;
+    engine::Input::FeedPointerUp({2500, 540});
+    EXPECT_TRUE(engine::Input::PointerReleased());
+  }
+  engine::Input::Reset();
+}
+
 TEST(Camera, ScreenAndWorldPointsRoundTrip) {
   Node cam("cam");
   cam.position = {0, 60, 40};

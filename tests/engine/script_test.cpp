@@ -2,9 +2,13 @@
 // expectations fail when they should.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <nlohmann/json.hpp>
+
 #include "engine/input.h"
 #include "engine/layout.h"
 #include "engine/script.h"
+#include "engine/storage.h"
 #include "engine/widgets.h"
 #include "support/engine_fixture.h"
 
@@ -39,7 +43,8 @@ class ScriptTest : public testsupport::EngineTest {
     engine::Layout::RegisterBehaviour("Talker", [] { return std::make_unique<Talker>(); });
     AddLayoutScene("T", R"({"nodes":[{"name":"talker","behaviours":[{"type":"Talker"}]},
         {"name":"target","position":[300,200,0],"button":{"size":[50,50]}},
-        {"name":"hidden","active":false,"position":[10,10,0]}]})");
+        {"name":"hidden","active":false,"position":[10,10,0]},
+        {"name":"parked","position":[2900,540,0],"button":{"size":[80,40]}}]})");
     Open("T");
   }
   int Run(const std::string& script) {
@@ -80,6 +85,48 @@ TEST_F(ScriptTest, TapsUseTopLeftCoordinatesAndTapNodeHitsTheNodeCentre) {
   EXPECT_EQ(Run("tap 100 80\n# a comment\n  \ntap-node target\n"), ScriptRunner::kFinished);
   // (100, 80) from the top left is (100, 1000) for the game; the node is at (300, 200).
   EXPECT_TRUE(log_.InOrder({"released 100,1000", "released 300,200"}));
+}
+
+// Visible means on the screen: active and with its centre inside the design
+// area. A card parked off to the right is neither tapped nor visible.
+TEST_F(ScriptTest, NodesOffTheScreenAreNotVisible) {
+  struct Case {
+    const char* script;
+    int status;
+  };
+  const Case cases[] = {
+      {"expect-visible target\nexpect-hidden hidden\n", ScriptRunner::kFinished},
+      {"expect-visible parked\n", ScriptRunner::kFailed},
+      {"expect-hidden parked\n", ScriptRunner::kFinished},
+      {"expect-hidden target 0.1\n", ScriptRunner::kFailed},
+      {"tap-node parked\n", ScriptRunner::kFailed},
+      {"tap-if-visible parked\ntap-if-visible target\n", ScriptRunner::kFinished},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Run(c.script), c.status) << c.script;
+  EXPECT_FALSE(log_.Contains("released 2900")) << "nothing tapped off the screen";
+  EXPECT_TRUE(log_.Contains("released 300,200"));
+}
+
+// The dump gives each node's screen rectangle in the script's own
+// coordinates (top left origin) and the behaviours on it, next to the local
+// transform the layout gave it.
+TEST_F(ScriptTest, DumpGivesScreenRectanglesAndBehaviours) {
+  auto dir = testsupport::FreshTempDir("dump");
+  std::string file = (dir / "tree.json").string();
+  ASSERT_EQ(Run("dump " + file + "\n"), ScriptRunner::kFinished);
+  auto text = engine::Storage::ReadFile(file);
+  ASSERT_TRUE(text);
+  auto tree = nlohmann::json::parse(*text);
+  std::map<std::string, nlohmann::json> byName;
+  for (auto& n : tree["children"]) byName[n["name"]] = n;
+  // A 50 x 50 button centred at (300, 200) from the bottom left.
+  EXPECT_EQ(byName["target"]["rect"], nlohmann::json::parse("[275, 855, 50, 50]"));
+  EXPECT_EQ(byName["target"]["position"], nlohmann::json::parse("[300, 200, 0]"));
+  EXPECT_EQ(byName["target"]["onScreen"], true);
+  EXPECT_EQ(byName["parked"]["onScreen"], false);
+  EXPECT_EQ(byName["hidden"]["onScreen"], false);
+  EXPECT_EQ(byName["talker"]["behaviours"], nlohmann::json::parse(R"(["Talker"])"));
+  EXPECT_FALSE(byName["target"].contains("behaviours"));
 }
 
 TEST_F(ScriptTest, QuittingEndsTheRunWithoutFailure) {

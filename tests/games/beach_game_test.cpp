@@ -93,6 +93,72 @@ TEST_F(BeachGameTest, TheSnitchCardWaitsForAButtonAndTheButtonBringsTheChosenCar
   EXPECT_EQ(game_->Cards().PictureOf(Card::Snitch)->CurrentName(), "SnitchPimpCard1-nobuttons");
 }
 
+// A tap during the second before the chosen card comes in finishes it at
+// once; the Snitch card, still flying out, must be gone by then too, so that
+// one card is on the screen at a time, and the next tap finds only the chosen
+// card to send away.
+TEST_F(BeachGameTest, HurryingTheChosenCardAlsoSendsTheSnitchCardOff) {
+  struct Case {
+    const char* button;
+    Card chosen;
+    GameState displaying, leaving;
+  };
+  const Case cases[] = {
+      {"truthButton", Card::Truth, GameState::Displaying_Truth, GameState::Truth_OUT},
+      {"dareButton", Card::Dare, GameState::Displaying_Dare, GameState::Dare_OUT},
+      {"shotButton", Card::Shot, GameState::Displaying_Shot, GameState::Shot_OUT},
+  };
+  for (const auto& c : cases) {
+    engine_->LoadSceneNow("BeachGameScreen");
+    game_ = engine_->Live()->FindBehaviour<BeachGameSceneScript>();
+    dice_ = game_->swipeControl;
+    StopDieOn(2);
+    ASSERT_GE(Until(GameState::Displaying_Snitch), 0.0);
+    RunSeconds(1.1);
+    engine::Node* button = engine_->Live()->FindOnScreen(c.button);
+    ASSERT_NE(button, nullptr) << c.button;
+    glm::vec2 at = engine::Input::ToTopLeft(engine_->Live()->ScreenPointOf(*button));
+    Tap(at.x, at.y);
+    RunSeconds(0.1);
+    TapScreen();
+    Frames(2);
+    EXPECT_EQ(State(), c.displaying) << c.button;
+    EXPECT_EQ(game_->snitchCard->position.x, CardPresenter::kGone) << c.button;
+    EXPECT_EQ(game_->Cards().Find(c.chosen)->front->position.x, CardPresenter::kInView) << c.button;
+    TapScreen();
+    EXPECT_EQ(State(), c.leaving) << c.button;
+    ASSERT_GE(Until(GameState::Idle), 0.0) << c.button;
+    RunSeconds(1.1);
+    EXPECT_EQ(game_->Cards().PictureOf(Card::Snitch)->CurrentName(), "SnitchPimpCard1-nobuttons");
+  }
+}
+
+// The Snitch card's TRUTH, DARE and SHOT buttons are drawn on its settled
+// picture only: not while it flies in, not over its first picture, and not
+// once it has gone.
+TEST_F(BeachGameTest, SnitchButtonsShowOnlyWithTheSettledPicture) {
+  auto buttonsShown = [this] {
+    int shown = 0;
+    for (engine::Button* b : {game_->truthButton, game_->dareButton, game_->shotButton})
+      shown += b->node().ActiveInHierarchy();
+    return shown;
+  };
+  EXPECT_EQ(buttonsShown(), 0) << "at the start";
+  StopDieOn(2);
+  ASSERT_GE(Until(GameState::Displaying_Snitch), 0.0);
+  for (double t = 0; t < 0.95; t += testsupport::kFrame) {
+    ASSERT_EQ(game_->Cards().PictureOf(Card::Snitch)->CurrentName(), "SnitchPimpCard1-nobuttons");
+    ASSERT_EQ(buttonsShown(), 0) << "over the first picture at " << t;
+    Frames(1);
+  }
+  RunSeconds(0.1);
+  EXPECT_EQ(game_->Cards().PictureOf(Card::Snitch)->CurrentName(), "SnitchPimpCard2-nobuttons");
+  EXPECT_EQ(buttonsShown(), 3);
+  game_->dareButton->Released.Raise(*game_->dareButton);
+  ASSERT_GE(Until(GameState::Displaying_Dare), 0.0);
+  EXPECT_EQ(buttonsShown(), 0) << "gone with the card";
+}
+
 // Pressing a button is also a tap; the buttons act only while the Snitch card
 // is on display, so a second press never brings a second card.
 TEST_F(BeachGameTest, SnitchButtonsActOnlyWhileTheCardIsOnDisplay) {
@@ -191,6 +257,37 @@ TEST_F(BeachGameTest, APressInTheFrameTheDieStopsDoesNotHurryTheNewCard) {
   Frames(3);
   EXPECT_EQ(State(), GameState::Dare_IN) << "the flip-in runs its full time";
   EXPECT_NEAR(Until(GameState::Displaying_Dare), 1.5 - 4 * testsupport::kFrame, 0.05);
+}
+
+// A press on a button of the screen (the back button) belongs to the button:
+// its release never throws the die. Nor does a swipe that begins off the
+// design area, in a letterbox bar.
+TEST_F(BeachGameTest, PressesOnButtonsOrOffTheScreenNeverThrowTheDie) {
+  int throws = 0;
+  dice_->DiceThrown.Add([&](DiceSwipeControl&, const DiceEventArgs&) { ++throws; });
+  dice_->isDiceThrowable = true;
+  engine::Node* back = engine_->Live()->FindNode("backButton");
+  glm::vec2 at = Input::ToTopLeft(engine_->Live()->ScreenPointOf(*back));
+  Input::FeedPointerDown(at);
+  Frames(1);
+  Input::FeedPointerMove({at.x - 600, at.y - 300});  // dragged off the button, a swipe's worth
+  Frames(1);
+  Input::FeedPointerUp({at.x - 600, at.y - 300});
+  Frames(1);
+  for (auto [from, to] : {std::pair{glm::vec2(-30, 800), glm::vec2(900, 300)},
+                          {glm::vec2(960, 1100), glm::vec2(960, 300)}}) {
+    Input::FeedPointerDown(from);
+    Frames(1);
+    Input::FeedPointerMove(to);
+    Frames(1);
+    Input::FeedPointerUp(to);
+    Frames(1);
+  }
+  EXPECT_EQ(throws, 0);
+  EXPECT_EQ(State(), GameState::Idle);
+  EXPECT_TRUE(dice_->isDiceThrowable);
+  TapScreen();
+  EXPECT_EQ(throws, 1) << "a press on the table still throws";
 }
 
 TEST_F(BeachGameTest, TheBackKeyQuitsFromAnyState) {
