@@ -143,6 +143,7 @@ void BuildNode(Node& parent, const json& j, LayoutContext& ctx,
 // Creates and binds the behaviours of built nodes, in layout order.
 void CreateBehaviours(Screen& screen, const std::vector<PendingBehaviour>& pending,
                       LayoutContext& ctx) {
+  std::vector<std::unique_ptr<FieldBinder>> binders;
   for (auto& p : pending) {
     auto it = Behaviours().find(p.type);
     if (it == Behaviours().end()) {
@@ -151,10 +152,14 @@ void CreateBehaviours(Screen& screen, const std::vector<PendingBehaviour>& pendi
     }
     auto& b = screen.AddBehaviour(*p.node, it->second());
     b.SetTypeName(p.type);
-    FieldBinder binder(screen, *p.node, p.fields,
-                       ctx.file + " (" + p.type + " on " + p.node->name + ")");
-    b.Bind(binder);
-    for (auto& e : binder.Errors()) ctx.errors.push_back(e);
+    binders.push_back(std::make_unique<FieldBinder>(
+        screen, *p.node, p.fields, ctx.file + " (" + p.type + " on " + p.node->name + ")"));
+    b.Bind(*binders.back());
+  }
+  // Fields that name another behaviour bind once all of them exist.
+  for (auto& binder : binders) {
+    binder->ResolveDeferred();
+    for (auto& e : binder->Errors()) ctx.errors.push_back(e);
   }
 }
 
@@ -220,6 +225,12 @@ std::string FieldBinder::NodeNameFor(std::string_view field) const {
 
 void FieldBinder::Error(std::string m) {
   errors_.push_back(where_ + ": " + std::move(m));
+}
+
+void FieldBinder::ResolveDeferred() {
+  auto lookups = std::move(deferred_);
+  deferred_.clear();
+  for (auto& f : lookups) f();
 }
 
 void FieldBinder::Object(std::string_view field, Node*& out, bool required) {

@@ -41,6 +41,22 @@ class FieldBinder {
       Error("node '" + NodeNameFor(field) + "' lacks the attachment field '" + std::string(field) +
             "' needs");
   }
+  // The behaviour of type T on such a node. It is looked up once every
+  // behaviour of the screen exists (before any starts), so the node may come
+  // later in the layout; a missing node or behaviour is a load error.
+  template <typename T>
+  void BehaviourOn(std::string_view field, T*& out, bool required = true) {
+    Node* n = nullptr;
+    Object(field, n, required);
+    out = nullptr;
+    if (!n) return;
+    std::string what = "field '" + std::string(field) + "' needs a " + TypeLabel<T>() +
+                       " on node '" + n->name + "'";
+    deferred_.push_back([this, n, &out, required, what] {
+      out = screen_.BehaviourOn<T>(n);
+      if (!out && required) Error(what);
+    });
+  }
   void Float(std::string_view field, float& out);
   void Int(std::string_view field, int& out);
   void Bool(std::string_view field, bool& out);
@@ -52,10 +68,17 @@ class FieldBinder {
 
   void Error(std::string message);
   const std::vector<std::string>& Errors() const { return errors_; }
+  // Runs the behaviour lookups; the layout calls it once all behaviours exist.
+  void ResolveDeferred();
   Screen& screen() const { return screen_; }
 
  private:
   std::string NodeNameFor(std::string_view field) const;
+  template <typename T>
+  static std::string TypeLabel() {
+    return DemangledName(typeid(T));
+  }
+  std::vector<std::function<void()>> deferred_;
   const nlohmann::json* Value(std::string_view field) const;
   Screen& screen_;
   Node& owner_;

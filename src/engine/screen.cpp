@@ -19,13 +19,15 @@ int Behaviour::StartRoutine(Routine r) {
 TweenRunner& Behaviour::Tweens() const {
   return screen_->Tweens();
 }
-std::string Behaviour::TypeName() const {
-  if (!typeName_.empty()) return typeName_;
-  const char* raw = typeid(*this).name();
+std::string DemangledName(const std::type_info& type) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> nice(abi::__cxa_demangle(raw, nullptr, nullptr, &status),
-                                              std::free);
-  return status == 0 && nice ? std::string(nice.get()) : std::string(raw);
+  std::unique_ptr<char, void (*)(void*)> nice(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && nice ? std::string(nice.get()) : std::string(type.name());
+}
+
+std::string Behaviour::TypeName() const {
+  return typeName_.empty() ? DemangledName(typeid(*this)) : typeName_;
 }
 
 Screen::Screen(std::string sceneName, std::string layoutFile)

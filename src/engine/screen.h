@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/node.h"
@@ -19,6 +20,9 @@ namespace engine {
 
 class Screen;
 class FieldBinder;
+
+// A C++ type's readable name, for messages.
+std::string DemangledName(const std::type_info& type);
 class Button;
 
 // Something that runs on a screen: a screen controller or a widget. Bind()
@@ -89,6 +93,15 @@ class Screen {
   T* FindBehaviour() const {
     for (auto& b : behaviours_)
       if (auto* t = dynamic_cast<T*>(b.get())) return t;
+    return nullptr;
+  }
+  // The behaviour of type T that runs on node n, if any.
+  template <typename T>
+  T* BehaviourOn(const Node* n) const {
+    if (!n) return nullptr;
+    for (auto& b : behaviours_)
+      if (b->node_ == n)
+        if (auto* t = dynamic_cast<T*>(b.get())) return t;
     return nullptr;
   }
   template <typename T>

@@ -17,14 +17,6 @@ constexpr const char* kCardDieClip = "Take 001";
 constexpr Card kFaceCards[6] = {Card::Shot,  Card::Snitch, Card::Go,
                                 Card::Truth, Card::Dare,   Card::Battle};
 
-// Finds the behaviour of type T that sits on node n.
-template <typename T>
-T* BehaviourOn(engine::Screen& s, engine::Node* n) {
-  for (T* b : s.FindBehaviours<T>())
-    if (&b->node() == n) return b;
-  return nullptr;
-}
-
 engine::Mesh* MeshIn(engine::Node* n) {
   engine::Mesh* found = nullptr;
   if (n)
@@ -145,8 +137,8 @@ void BeachGameSceneScript::BuildCardTable() {
 }
 
 void BeachGameSceneScript::Start() {
-  swipeControl = BehaviourOn<DiceSwipeControl>(screen(), swipeControlNode_);
-  audioEmitter = BehaviourOn<AudioEmitter>(screen(), audioNode_);
+  swipeControl = screen().BehaviourOn<DiceSwipeControl>(swipeControlNode_);
+  audioEmitter = screen().BehaviourOn<AudioEmitter>(audioNode_);
   if (!swipeControl)
     engine::Log::Write("Beach: no die control on '" + swipeControlNode_->name + "'");
   cards_.SetTextSide(backSide, cardText, backsideTarget);

@@ -7,7 +7,7 @@ void EmitterField::Bind(engine::FieldBinder& b, std::string_view field) {
 }
 
 void EmitterField::Resolve(engine::Screen& s) {
-  emitter_ = BehaviourOn<AudioEmitter>(s, node_);
+  emitter_ = s.BehaviourOn<AudioEmitter>(node_);
   if (node_ && !emitter_)
     engine::Log::Write("No AudioEmitter on node '" + node_->name + "' of " + s.LayoutFile());
 }

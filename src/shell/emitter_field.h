@@ -6,7 +6,7 @@
 
 #include "core/audio_emitter.h"
 #include "engine/layout.h"
-#include "shell/behaviour_lookup.h"
+#include "engine/screen.h"
 
 class EmitterField {
  public:

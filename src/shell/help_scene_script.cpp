@@ -4,7 +4,6 @@
 #include "engine/layout.h"
 #include "engine/log.h"
 #include "shell/back_button.h"
-#include "shell/behaviour_lookup.h"
 #include "shell/help_manager.h"
 #include "shell/scene_flow.h"
 
@@ -19,7 +18,7 @@ void HelpSceneScript::Start() {
   const Language language = LanguageManager::GetInstance().GetActiveLanguage();
   const Game game = help.game;
   // Leaving the page passes through the loading screen of the game shown.
-  backbutton = BehaviourOn<BackButton>(screen(), backNode_);
+  backbutton = screen().BehaviourOn<BackButton>(backNode_);
   if (backbutton)
     backbutton->gameType = ToGameType(game);
   else

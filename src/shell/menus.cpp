@@ -105,7 +105,7 @@ void GamesMenuScript::Start() {
     setPosition(*item);
   engine::Log::Write("distance: " + Num(distance));
 
-  pan = BehaviourOn<Pan>(screen(), &node());
+  pan = screen().BehaviourOn<Pan>(&node());
   if (pan)
     pan->Panned.Add([this](glm::vec2 d) { pan_Panned(d); });
   else

@@ -7,7 +7,6 @@
 #include "engine/display.h"
 #include "engine/log.h"
 #include "engine/physics.h"
-#include "shell/behaviour_lookup.h"
 
 namespace {
 std::string Num(double v) {
@@ -53,7 +52,7 @@ void ScrollMesh::Bind(engine::FieldBinder& b) {
 }
 
 void ScrollMesh::Start() {
-  drag = BehaviourOn<Drag>(screen(), dragNode_);
+  drag = screen().BehaviourOn<Drag>(dragNode_);
   if (!drag) {
     engine::Log::Write("No Drag on node '" + dragNode_->name + "' of " + screen().LayoutFile());
   } else {
