@@ -1,49 +1,29 @@
 #pragma once
 // The Beach game: throw the die, the face picks one of six cards, tap it away,
 // throw again. No roster; whoever holds the device plays.
-#include <cstdint>
 #include <string>
 
-#include "core/audio_emitter.h"
-#include "core/enums.h"
-#include "dice/dice_swipe_control.h"
-#include "engine/layout.h"
-#include "engine/widgets.h"
-#include "games/card_presenter.h"
+#include "games/dice_card_game.h"
 #include "games/game_state.h"
 
-class BeachGameSceneScript : public engine::Behaviour {
+class BeachGameSceneScript : public DiceCardGame<GameState> {
  public:
-  BeachGameSceneScript() : cards_(*this) {}
+  BeachGameSceneScript();
 
   // Card-die pictures, one per kind ("collection/name").
   std::string truthTexture, goTexture, dareTexture, battleTexture, snitchTexture, shotTexture;
-  engine::Node* dice = nullptr;  // the card-die (decorative; not the thrown die)
   engine::Node *truthCard = nullptr, *dareCard = nullptr, *goCard = nullptr, *snitchCard = nullptr,
-               *shotCard = nullptr, *backSide = nullptr, *battleCard = nullptr;
-  engine::Sprite* backsideTarget = nullptr;
+               *shotCard = nullptr, *battleCard = nullptr;
   engine::Button *truthButton = nullptr, *dareButton = nullptr, *shotButton = nullptr;
-  std::string DareClip, TruthClip, GoClip, ShotClip, SnitchClip, SecondShotClip, DiceClip;
-  engine::TextLabel* cardText = nullptr;
-  AudioEmitter* audioEmitter = nullptr;
-  GameState gameState = GameState::Idle;
-  engine::Node* tapToRollSprite = nullptr;
-  DiceSwipeControl* swipeControl = nullptr;
-  Card card = Card::Truth;
+  std::string DareClip, TruthClip, GoClip, ShotClip, SnitchClip, SecondShotClip;
 
   void Bind(engine::FieldBinder& b) override;
   void Start() override;
   void Update() override;
 
-  void DiceThrown(DiceSwipeControl& sender, const DiceEventArgs& args);
-  void DiceStopped(DiceSwipeControl& sender, const DiceEventArgs& args);
-  void ShowCard();
   void truthButton_ButtonUpEvent(engine::Button& source);
   void dareButton_ButtonUpEvent(engine::Button& source);
   void shotButton_ButtonUpEvent(engine::Button& source);
-  std::string GetRandomTexture();
-  void ThrowDice();
-  void ActivateDice() { ActivateDiceAfterDelay(1.0f); }
 
   // The card presentation, with Beach's card table.
   void ShowTruth(float delay) { cards_.FlipIn(Card::Truth, delay); }
@@ -58,30 +38,15 @@ class BeachGameSceneScript : public engine::Behaviour {
   void HideBattle() { cards_.Depart(Card::Battle); }
   void HideShot() { cards_.FlyOut(Card::Shot); }
   void HideSnitch() { cards_.FlyOut(Card::Snitch); }
-  void HideCurrentCard() { cards_.HideCurrentCard(); }
-  void CardInComplete(Card c) { cards_.CardInComplete(c); }
-  void CardOutComplete(Card c);
-  void tweenCompleteShot();
-  void tweenCompleteSnitch();
-  void ChangeSpriteAfterSeconds(engine::Sprite* sprite, std::string newSpriteName, float duration) {
-    cards_.ChangeSpriteAfterSeconds(sprite, std::move(newSpriteName), duration);
-  }
-  void ChangeSpriteAfterSeconds(engine::Sprite* sprite, std::string newSpriteName, float duration,
-                                std::string clipToPlay) {
-    cards_.ChangeSpriteAfterSeconds(sprite, std::move(newSpriteName), duration,
-                                    std::move(clipToPlay));
-  }
-  void ActivateDiceAfterDelay(float delay) { cards_.ActivateDiceAfterDelay(delay); }
-
-  const CardPresenter& Cards() const { return cards_; }
+  void CardOutComplete(Card c) override;
+  void tweenCompleteShot() { cards_.Arrived(Card::Shot); }
+  void tweenCompleteSnitch() { cards_.Arrived(Card::Snitch); }
 
  private:
+  void ShowKind(Card c) override;
   void BuildCardTable();
-  void ShowSnitchButtons(bool on);
-  void SetCardDiePicture(const std::string& picture);
-  engine::Node* swipeControlNode_ = nullptr;
-  engine::Node* audioNode_ = nullptr;
-  CardPresenter cards_;
+  // A Snitch button: its card replaced by the chosen one, a second later.
+  void Choose(void (BeachGameSceneScript::*show)(float));
 };
 
 void RegisterGamesBehaviours();

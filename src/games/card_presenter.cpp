@@ -1,7 +1,6 @@
 #include "games/card_presenter.h"
 
 #include "core/constants.h"
-#include "dice/dice_swipe_control.h"
 
 using engine::Axis;
 using engine::Ease;
@@ -33,13 +32,19 @@ void CardPresenter::SetCompletions(std::function<void(Card)> cardIn,
   cardOut_ = std::move(cardOut);
 }
 
-void CardPresenter::SetDice(DiceSwipeControl* control, std::function<bool()> mayArm) {
-  dice_ = control;
-  mayArm_ = std::move(mayArm);
+void CardPresenter::Add(CardKind kind) {
+  ShowExtras(kind, false);
+  kinds_.push_back(std::move(kind));
 }
 
-void CardPresenter::Add(CardKind kind) {
-  kinds_.push_back(std::move(kind));
+void CardPresenter::ShowExtras(const CardKind& k, bool on) {
+  for (engine::Node* n : k.withSecondPicture)
+    if (n) n->SetActive(on);
+}
+
+bool CardPresenter::OnDisplay(Card c) const {
+  const CardKind* k = Find(c);
+  return k && StateValue() == k->displayingState;
 }
 
 const CardKind* CardPresenter::Find(Card c) const {
@@ -195,6 +200,18 @@ bool CardPresenter::FinishAtOnce() {
   return false;
 }
 
+bool CardPresenter::Tap() {
+  if (FinishAtOnce()) return true;
+  const int32_t s = StateValue();
+  for (auto& k : kinds_)
+    if (k.displayingState == s) {
+      if (!k.hide || (k.tapHides && !k.tapHides())) return false;
+      k.hide();
+      return true;
+    }
+  return false;
+}
+
 void CardPresenter::HideCurrentCard() {
   if (!getState_) return;
   const int32_t s = getState_();
@@ -207,6 +224,24 @@ void CardPresenter::HideCurrentCard() {
 
 void CardPresenter::CardInComplete(Card c) {
   if (const CardKind* k = Find(c)) SetStateValue(k->displayingState);
+}
+
+void CardPresenter::Arrived(Card c) {
+  const CardKind* k = Find(c);
+  if (!k || k->family != CardFamily::OneSided) return;
+  SetStateValue(k->displayingState);
+  ChangeSpriteAfterSeconds(PictureOf(c), k->secondPicture, 1.0f, k->secondClip,
+                           [extras = k->withSecondPicture] {
+                             for (engine::Node* n : extras)
+                               if (n) n->SetActive(true);
+                           });
+}
+
+void CardPresenter::PutBackFirstPicture(Card c) {
+  const CardKind* k = Find(c);
+  if (!k || k->family != CardFamily::OneSided) return;
+  ShowExtras(*k, false);
+  ChangeSpriteAfterSeconds(PictureOf(c), k->firstPicture, 1.0f);
 }
 
 engine::Sprite* CardPresenter::PictureOf(Card c) const {
@@ -231,13 +266,4 @@ engine::Routine CardPresenter::PictureChange(engine::Sprite* sprite, std::string
   sprite->SetSprite(name);
   if (audio_ && !clip.empty()) audio_->Play(clip);
   if (then) then();
-}
-
-void CardPresenter::ActivateDiceAfterDelay(float delay) {
-  owner_.StartRoutine(Activation(delay));
-}
-
-engine::Routine CardPresenter::Activation(float delay) {
-  co_await engine::WaitSeconds(delay);
-  if (dice_ && (!mayArm_ || mayArm_())) dice_->isDiceThrowable = true;
 }

@@ -6,7 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "content_server.h"
 
@@ -43,6 +45,9 @@ void LoopbackHttps::Start() {
   port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("test server could not bind");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // A stop() that comes before the server's accept loop runs is lost and the
+  // join then waits for ever: start only once it serves.
+  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 std::string LoopbackHttps::Url(const std::string& path) const {
@@ -61,6 +66,7 @@ RunningContentServer::RunningContentServer(const std::filesystem::path& dir,
   port_ = server_->Bind("127.0.0.1", 0);
   if (port_ <= 0) throw std::runtime_error("content server could not bind");
   thread_ = std::thread([this] { server_->Run(); });
+  while (!server_->Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 RunningContentServer::~RunningContentServer() {

@@ -60,6 +60,10 @@ bool ContentServer::Run() {
   return http_->listen_after_bind();
 }
 
+bool ContentServer::Running() const {
+  return http_ && http_->is_running();
+}
+
 void ContentServer::Stop() {
   if (http_) http_->stop();
 }

@@ -28,6 +28,8 @@ class ContentServer {
   int Bind(const std::string& host, int port);
   // Serves until Stop(); false when it could not serve.
   bool Run();
+  // Serving: Run() has reached its accept loop (a Stop() before then is lost).
+  bool Running() const;
   void Stop();
   // One line per request on standard output.
   void LogRequests(bool on) { logRequests_ = on; }

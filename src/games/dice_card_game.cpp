@@ -1,0 +1,167 @@
+#include "games/dice_card_game.h"
+
+#include <random>
+
+#include "content/language_manager.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/mesh.h"
+#include "engine/model_animation.h"
+#include "engine/random.h"
+#include "games/game_state.h"
+#include "games/group_game_states.h"
+
+namespace {
+constexpr const char* kCardDieClip = "Take 001";
+
+engine::Mesh* MeshIn(engine::Node* n) {
+  engine::Mesh* found = nullptr;
+  if (n)
+    n->Walk([&](engine::Node& at) {
+      if (!found) found = at.Get<engine::Mesh>();
+    });
+  return found;
+}
+}  // namespace
+
+template <typename State>
+void DiceCardGame<State>::BindDiceGame(engine::FieldBinder& b) {
+  b.Object("dice", dice);
+  if (dice && !dice->Get<engine::ModelAnimation>())
+    b.Error("the card-die '" + dice->name + "' has no animation");
+  if (dice && !MeshIn(dice)) b.Error("the card-die '" + dice->name + "' has no mesh");
+  b.Object("backSide", backSide);
+  b.Attached("cardText", cardText);
+  b.Attached("backsideTarget", backsideTarget);
+  b.Clip("DiceClip", DiceClip);
+  b.BehaviourOn("audioEmitter", audioEmitter);
+  b.Object("tapToRollSprite", tapToRollSprite);
+  b.BehaviourOn("swipeControl", swipeControl);
+  // Behaviours step in layout order. The game must step before the die control,
+  // so that a press in the frame the die stops is not also taken as a tap on
+  // the card that the stop brings in.
+  if (!b.screen().FindBehaviours<DiceSwipeControl>().empty())
+    b.Error("the game controller must come before the die control in the layout");
+}
+
+template <typename State>
+void DiceCardGame<State>::WirePresenter() {
+  cards_.SetTextSide(backSide, cardText, backsideTarget);
+  cards_.SetAudio(audioEmitter);
+  cards_.SetState([this] { return int32_t(gameState); },
+                  [this](int32_t s) { gameState = State(s); });
+  cards_.SetCompletions([this](Card c) { CardInComplete(c); },
+                        [this](Card c) { CardOutComplete(c); });
+}
+
+template <typename State>
+void DiceCardGame<State>::ResetCardDie() {
+  if (auto* anim = dice ? dice->Get<engine::ModelAnimation>() : nullptr) {
+    if (auto* st = anim->State(kCardDieClip)) {
+      st->time = 0.0f;
+      st->speed = 2.25f;
+    }
+    anim->Sample();
+    anim->Stop(kCardDieClip);
+  }
+  SetCardDiePicture(GetRandomTexture());
+}
+
+template <typename State>
+void DiceCardGame<State>::HideHint() {
+  if (tapToRollSprite) tapToRollSprite->SetActive(false);
+}
+
+template <typename State>
+void DiceCardGame<State>::ListenToDie() {
+  if (!swipeControl) return;
+  swipeControl->DiceStopped.Add(
+      [this](DiceSwipeControl& s, const DiceEventArgs& a) { DiceStopped(s, a); });
+  swipeControl->DiceThrown.Add(
+      [this](DiceSwipeControl& s, const DiceEventArgs& a) { DiceThrown(s, a); });
+}
+
+template <typename State>
+void DiceCardGame<State>::QuitOnBackKey() {
+  if (engine::Input::EscapePressed()) engine::Engine::Get().Quit();
+}
+
+template <typename State>
+void DiceCardGame<State>::UpdateHint() {
+  if (!tapToRollSprite) return;
+  const bool throwable = swipeControl && swipeControl->isDiceThrowable;
+  const bool shown = tapToRollSprite->activeSelf();
+  if (throwable && !shown && Is(rules_.idle)) tapToRollSprite->SetActive(true);
+  if (!throwable && shown && Is(rules_.rolling)) tapToRollSprite->SetActive(false);
+}
+
+template <typename State>
+bool DiceCardGame<State>::TapCards() {
+  return engine::Input::PointerPressed() && cards_.Tap();
+}
+
+template <typename State>
+void DiceCardGame<State>::DiceThrown(DiceSwipeControl&, const DiceEventArgs&) {
+  engine::Log::Write("Dice has been thrown");
+  gameState = rules_.rolling;
+}
+
+template <typename State>
+void DiceCardGame<State>::DiceStopped(DiceSwipeControl&, const DiceEventArgs&) {
+  if (!Is(rules_.rolling)) return;
+  engine::Log::Write("Dice has stopped");
+  ShowCard();
+}
+
+template <typename State>
+void DiceCardGame<State>::ShowCard() {
+  const int face = swipeControl ? swipeControl->diceCount : 0;
+  // No face (no die): the card-die's kind.
+  if (face >= 1 && face <= 6) card = rules_.faces[size_t(face - 1)];
+  ShowKind(card);
+}
+
+template <typename State>
+std::string DiceCardGame<State>::GetRandomTexture() {
+  // A new generator each call, seeded from the one seeded source.
+  std::mt19937 gen = engine::Random::NewGenerator();
+  const auto& face = rules_.cardDie[size_t(std::uniform_int_distribution<int>(0, 5)(gen))];
+  card = face.card;
+  return face.texture ? *face.texture : std::string();
+}
+
+template <typename State>
+void DiceCardGame<State>::SetCardDiePicture(const std::string& picture) {
+  if (auto* mesh = MeshIn(dice); mesh && !picture.empty()) mesh->material.SetMainPicture(picture);
+}
+
+template <typename State>
+void DiceCardGame<State>::ThrowDice() {
+  if (auto* anim = dice ? dice->Get<engine::ModelAnimation>() : nullptr) {
+    if (auto* st = anim->State(kCardDieClip)) st->time = 0.0f;
+    anim->Sample();
+    anim->Stop(kCardDieClip);
+    SetCardDiePicture(GetRandomTexture());
+    anim->Play(kCardDieClip);
+  }
+  if (audioEmitter) audioEmitter->Play(DiceClip);
+}
+
+template <typename State>
+void DiceCardGame<State>::ActivateDiceAfterDelay(float delay) {
+  StartRoutine(Activation(delay));
+}
+
+template <typename State>
+engine::Routine DiceCardGame<State>::Activation(float delay) {
+  co_await engine::WaitSeconds(delay);
+  // A die thrown meanwhile, or a card or dialog that came up, keeps it locked:
+  // no card is ever on display with the die throwable.
+  if (swipeControl && Is(rules_.idle)) swipeControl->isDiceThrowable = true;
+}
+
+template class DiceCardGame<GameState>;
+template class DiceCardGame<HenGameState>;
+template class DiceCardGame<FestivalGameState>;
+template class DiceCardGame<PartyGameState>;

@@ -1,0 +1,105 @@
+#pragma once
+// What every dice card game has in common: the thrown die and its two events,
+// the table from die face to card kind, the decorative card-die, the throw
+// hint, the back key and the card presentation. A game stands on this with
+// its own state enumeration, its tables and its own steps (start-up order,
+// what a card does when it has left, its buttons).
+//
+// Two guards hold for every game: the die is armed again only while the game
+// is idle, and a card's buttons act only while that card is on display.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/audio_emitter.h"
+#include "core/enums.h"
+#include "dice/dice_swipe_control.h"
+#include "engine/layout.h"
+#include "engine/routine.h"
+#include "engine/widgets.h"
+#include "games/card_presenter.h"
+
+template <typename State>
+class DiceCardGame : public engine::Behaviour {
+ public:
+  engine::Node* dice = nullptr;  // the card-die (decorative; not the thrown die)
+  engine::Node* backSide = nullptr;
+  engine::TextLabel* cardText = nullptr;
+  engine::Sprite* backsideTarget = nullptr;
+  std::string DiceClip;
+  AudioEmitter* audioEmitter = nullptr;
+  engine::Node* tapToRollSprite = nullptr;
+  DiceSwipeControl* swipeControl = nullptr;
+  State gameState;
+  Card card = Card::Truth;  // the card-die's kind, then the kind the die chose last
+
+  // The die's events.
+  void DiceThrown(DiceSwipeControl& sender, const DiceEventArgs& args);
+  void DiceStopped(DiceSwipeControl& sender, const DiceEventArgs& args);
+  // The die's face -> the game's card kind, shown; no face: the card-die's kind.
+  void ShowCard();
+  // A uniformly drawn kind for the card-die, from a new generator each call;
+  // sets card and returns the kind's picture.
+  std::string GetRandomTexture();
+  // The card-die's throw: rewound, a new picture, played with its sound.
+  void ThrowDice();
+  void ActivateDice() { ActivateDiceAfterDelay(1.0f); }
+  // After delay seconds the die may be thrown again, if the game is idle then.
+  void ActivateDiceAfterDelay(float delay);
+
+  void HideCurrentCard() { cards_.HideCurrentCard(); }
+  void CardInComplete(Card c) { cards_.CardInComplete(c); }
+  virtual void CardOutComplete(Card c) = 0;
+  void ChangeSpriteAfterSeconds(engine::Sprite* sprite, std::string newSpriteName, float duration) {
+    cards_.ChangeSpriteAfterSeconds(sprite, std::move(newSpriteName), duration);
+  }
+  void ChangeSpriteAfterSeconds(engine::Sprite* sprite, std::string newSpriteName, float duration,
+                                std::string clipToPlay) {
+    cards_.ChangeSpriteAfterSeconds(sprite, std::move(newSpriteName), duration,
+                                    std::move(clipToPlay));
+  }
+
+  const CardPresenter& Cards() const { return cards_; }
+
+ protected:
+  // A card-die picture and its kind, in the order GetRandomTexture draws them.
+  struct CardDieFace {
+    Card card;
+    const std::string* texture;
+  };
+  struct Rules {
+    Game game;
+    State idle, rolling;
+    std::array<Card, 6> faces;  // die face - 1 -> card kind
+    std::array<CardDieFace, 6> cardDie;
+  };
+
+  DiceCardGame(State initial, Rules rules) : gameState(initial), cards_(*this), rules_(rules) {}
+
+  // Shows a kind as the die's face asks for it (Truth: ShowTruth(0)...).
+  virtual void ShowKind(Card c) = 0;
+
+  // The shared fields of the layout; the card objects and the card-die's
+  // pictures are the game's own.
+  void BindDiceGame(engine::FieldBinder& b);
+  // Start-up steps, which each game takes in its own order.
+  void WirePresenter();
+  void ResetCardDie();  // "Take 001" rewound and stopped, a random picture
+  void HideHint();
+  void ListenToDie();
+  // Per-frame steps.
+  void QuitOnBackKey();
+  void UpdateHint();
+  // A press began this frame: the card presentation's tap (finish at once,
+  // else send the card on display away). True when the press was a tap.
+  bool TapCards();
+
+  bool Is(State s) const { return gameState == s; }
+
+  CardPresenter cards_;
+  Rules rules_;
+
+ private:
+  engine::Routine Activation(float delay);
+  void SetCardDiePicture(const std::string& picture);
+};
