@@ -5,7 +5,7 @@
 #include "core/audio_emitter.h"
 #include "dice/dice.h"
 #include "engine/engine.h"
-#include "games/beach_game_scene_script.h"
+#include "games/register_games.h"
 #include "shell/register_shell.h"
 
 void RegisterBehaviours() {

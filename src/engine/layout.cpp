@@ -227,6 +227,18 @@ void FieldBinder::Error(std::string m) {
   errors_.push_back(where_ + ": " + std::move(m));
 }
 
+Button* OwnButton(FieldBinder& b, Node& n, const char* who) {
+  auto* button = n.Get<Button>();
+  if (!button) b.Error("node '" + n.name + "' has no button for " + who);
+  return button;
+}
+
+TextLabel* OwnLabel(FieldBinder& b, Node& n, const char* who) {
+  auto* label = n.Get<TextLabel>();
+  if (!label) b.Error("node '" + n.name + "' has no text label for " + who);
+  return label;
+}
+
 void FieldBinder::ResolveDeferred() {
   auto lookups = std::move(deferred_);
   deferred_.clear();

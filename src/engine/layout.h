@@ -21,6 +21,7 @@
 
 #include "engine/node.h"
 #include "engine/screen.h"
+#include "engine/widgets.h"
 
 namespace engine {
 
@@ -86,6 +87,10 @@ class FieldBinder {
   std::string where_;
   std::vector<std::string> errors_;
 };
+
+// The button or label of a widget's own node; a layout error when it has none.
+Button* OwnButton(FieldBinder& b, Node& n, const char* who);
+TextLabel* OwnLabel(FieldBinder& b, Node& n, const char* who);
 
 struct LayoutContext {
   std::string file;

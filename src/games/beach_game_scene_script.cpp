@@ -211,8 +211,3 @@ void BeachGameSceneScript::CardOutComplete(Card c) {
       break;
   }
 }
-
-void RegisterGamesBehaviours() {
-  engine::Layout::RegisterBehaviour("BeachGameSceneScript",
-                                    [] { return std::make_unique<BeachGameSceneScript>(); });
-}

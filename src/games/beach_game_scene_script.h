@@ -48,5 +48,3 @@ class BeachGameSceneScript : public DiceCardGame<GameState> {
   // A Snitch button: its card replaced by the chosen one, a second later.
   void Choose(void (BeachGameSceneScript::*show)(float));
 };
-
-void RegisterGamesBehaviours();

@@ -24,9 +24,3 @@ void GameField(engine::FieldBinder& b, std::string_view field, Game& out) {
 void GameModeField(engine::FieldBinder& b, std::string_view field, GameMode& out) {
   NamedField(b, field, out, ParseGameMode);
 }
-
-engine::Button* OwnButton(engine::FieldBinder& b, engine::Node& n, const char* who) {
-  auto* button = n.Get<engine::Button>();
-  if (!button) b.Error("node '" + n.name + "' has no button for " + who);
-  return button;
-}

@@ -11,5 +11,4 @@ void GameTypeField(engine::FieldBinder& b, std::string_view field, GameType& out
 void GameField(engine::FieldBinder& b, std::string_view field, Game& out);
 void GameModeField(engine::FieldBinder& b, std::string_view field, GameMode& out);
 
-// The button of a widget's own node; a layout error when it has none.
-engine::Button* OwnButton(engine::FieldBinder& b, engine::Node& n, const char* who);
+using engine::OwnButton;

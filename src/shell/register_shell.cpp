@@ -7,7 +7,6 @@
 #include "shell/blink.h"
 #include "shell/disclaimer.h"
 #include "shell/drag.h"
-#include "shell/group_widgets.h"
 #include "shell/help_buttons.h"
 #include "shell/help_scene_script.h"
 #include "shell/labels.h"
@@ -42,10 +41,5 @@ void RegisterShellBehaviours() {
   Register<LanguageButton>("LanguageButton");
   Register<OpenUrlButton>("OpenUrlButton");
   Register<TextBox>("TextBox");
-  Register<NumberOfPlayersText>("NumberOfPlayersText");
-  Register<JokersText>("JokersText");
-  Register<MoreButton>("MoreButton");
-  Register<LessButton>("LessButton");
-  Register<ChooseCharacter>("ChooseCharacter");
   Register<Blink>("Blink");
 }

@@ -13,7 +13,7 @@
 #include "engine/storage.h"
 #include "engine/widgets.h"
 #include "shell/blink.h"
-#include "shell/group_widgets.h"
+#include "games/group/group_widgets.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -1,23 +1,21 @@
-#include "shell/group_widgets.h"
+#include "games/group/group_widgets.h"
 
 #include <string>
 
 #include "core/player_manager.h"
 #include "engine/log.h"
-#include "shell/layout_fields.h"
 
 void PlayerCountButton::Bind(engine::FieldBinder& b) {
-  audioEmitter.Bind(b);
-  button_ = OwnButton(b, node(), type_);
+  b.BehaviourOn("audioEmitter", audioEmitter);
+  button_ = engine::OwnButton(b, node(), type_);
 }
 
 void PlayerCountButton::Start() {
-  audioEmitter.Resolve(screen());
   button_->Released.Add([this](engine::Button&) { button_ButtonUpEvent(); });
 }
 
 void PlayerCountButton::button_ButtonUpEvent() {
-  audioEmitter.PlayClick();
+  if (audioEmitter) audioEmitter->PlayClick();
   step_();
 }
 
@@ -29,6 +27,27 @@ LessButton::LessButton()
     : PlayerCountButton("LessButton",
                         [] { PlayerManager::GetInstance().DecreaseNumberOfPlayers(); }) {}
 
+void NumberOfPlayersText::Bind(engine::FieldBinder& b) {
+  label_ = engine::OwnLabel(b, node(), "NumberOfPlayersText");
+}
+
+void NumberOfPlayersText::Update() {
+  std::string want = std::to_string(PlayerManager::GetInstance().GetNumberOfPlayers());
+  if (label_->text != want) label_->SetAndCommit(std::move(want));
+}
+
+void JokersText::Bind(engine::FieldBinder& b) {
+  b.Int("playerNumber", playerNumber);
+  label_ = node().Get<engine::TextLabel>();  // a tile without a label shows nothing
+}
+
+void JokersText::Update() {
+  if (!label_) return;
+  Player* p = PlayerManager::GetInstance().GetPlayer(playerNumber);
+  if (!p) return;
+  label_->SetAndCommit(std::to_string(p->jokers));
+}
+
 namespace {
 // name with the first `from` replaced by `to`.
 std::string Swapped(const std::string& name, const std::string& from, const std::string& to) {
@@ -39,7 +58,7 @@ std::string Swapped(const std::string& name, const std::string& from, const std:
 }  // namespace
 
 void ChooseCharacter::Bind(engine::FieldBinder& b) {
-  button_ = OwnButton(b, node(), "ChooseCharacter");
+  button_ = engine::OwnButton(b, node(), "ChooseCharacter");
   sprite_ = node().Get<engine::Sprite>();
   if (!sprite_) b.Error("node '" + node().name + "' has no sprite for ChooseCharacter");
 }
@@ -65,4 +84,19 @@ void ChooseCharacter::Update() {
     engine::Log::Write("Switching sprite to choose");
     sprite_->SetSprite(Swapped(name, "chosen", "choose"));
   }
+}
+
+namespace {
+template <typename T>
+void Register(const char* type) {
+  engine::Layout::RegisterBehaviour(type, [] { return std::make_unique<T>(); });
+}
+}  // namespace
+
+void RegisterGroupWidgets() {
+  Register<NumberOfPlayersText>("NumberOfPlayersText");
+  Register<JokersText>("JokersText");
+  Register<MoreButton>("MoreButton");
+  Register<LessButton>("LessButton");
+  Register<ChooseCharacter>("ChooseCharacter");
 }

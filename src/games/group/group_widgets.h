@@ -1,11 +1,12 @@
 #pragma once
-// The widgets of the group games' set-up dialogs: the plus and minus buttons
-// of the number of players and the character tiles.
+// The widgets of the group games' set-up dialogs and player rows: the plus and
+// minus buttons of the number of players and its label, the character tiles,
+// and a player's joker count.
 #include <cstdint>
 
+#include "core/audio_emitter.h"
 #include "engine/layout.h"
 #include "engine/widgets.h"
-#include "shell/emitter_field.h"
 
 // The plus and minus buttons share everything but the way they change the
 // count: the click, then one step on the roster (which keeps it in range).
@@ -15,7 +16,7 @@ class PlayerCountButton : public engine::Behaviour {
   void Start() override;
   void button_ButtonUpEvent();
 
-  EmitterField audioEmitter;  // (layout)
+  AudioEmitter* audioEmitter = nullptr;  // (layout)
 
  protected:
   PlayerCountButton(const char* type, void (*step)()) : type_(type), step_(step) {}
@@ -36,6 +37,27 @@ class LessButton : public PlayerCountButton {
   LessButton();
 };
 
+class NumberOfPlayersText : public engine::Behaviour {
+ public:
+  void Bind(engine::FieldBinder& b) override;
+  void Start() override { Update(); }
+  void Update() override;
+
+ private:
+  engine::TextLabel* label_ = nullptr;
+};
+
+class JokersText : public engine::Behaviour {
+ public:
+  void Bind(engine::FieldBinder& b) override;
+  void Update() override;
+
+  int32_t playerNumber = 1;  // (layout) the roster entry, 1-based
+
+ private:
+  engine::TextLabel* label_ = nullptr;
+};
+
 // A character tile: tapped to pick the character for the group being filled,
 // tapped again to release it. Its sprite pairs a "choose" and a "chosen" name.
 class ChooseCharacter : public engine::Behaviour {
@@ -48,7 +70,11 @@ class ChooseCharacter : public engine::Behaviour {
   bool chosen = false;
   int32_t group = 0;  // the group it was picked for (1 or 2); kept on release
 
+  engine::Sprite* sprite() const { return sprite_; }
+
  private:
   engine::Button* button_ = nullptr;
   engine::Sprite* sprite_ = nullptr;
 };
+
+void RegisterGroupWidgets();
