@@ -24,7 +24,7 @@ TEST(SoundRecipes, EveryClipTheGameNamesIsShortCleanAndNormalised) {
   for (const char* name :
        {"ButtonSound", "Kaart-Omdraaien", "Kaart-Weggaan", "TruthClip", "DareClip", "GoClip",
         "ShotClip", "SecondShotClip", "SnitchClip", "BattleClip", "TroubleClip", "MissionClip",
-        "MysteryClip", "DoubleClip", "DiceClip"}) {
+        "MysteryClip", "DoubleClip", "DiceClip", "GroupClip"}) {
     ASSERT_TRUE(doc.contains(name)) << name;
     soundgen::Recipe r;
     std::string error;
