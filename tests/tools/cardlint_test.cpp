@@ -1,5 +1,6 @@
 // The card lint catches what would hurt a player: unreadable files, broken
-// escapes, texts too long for the card, repeats, short or missing lists.
+// escapes, texts too long for the card, repeats, short or missing lists, and
+// cards that break the word rules for the way their list is played.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,6 +76,42 @@ TEST_F(CardLintTest, RepeatsAcrossVersionsAndKindsOfAGameCount) {
   EXPECT_NE(
       problems[0].find("hen/noble/dare/dare-en.json #1: repeats hen/dirty/truth/truth-en.json #0"),
       std::string::npos);
+}
+
+TEST_F(CardLintTest, WordRulesFollowHowEachListIsPlayed) {
+  // One card with a cocktail and a way out by shot: fine where the game hands
+  // out shots, a problem where it plays with jokers, including the unversioned
+  // Hen and Festival lists, which both modes draw from.
+  const char* body = R"(["Name a cocktail, or take a shot.", "Sing."])";
+  struct Case {
+    const char* file;
+    bool flagged;
+  };
+  for (auto c : {
+           Case{"classic/dare/dare-en.json", false},
+           Case{"beach/dare/dare-en.json", false},
+           Case{"hen/dirty/dare/dare-en.json", false},
+           Case{"festival/dirty/truth/truth-en.json", false},
+           Case{"party/dare/dare-en.json", true},
+           Case{"hen/noble/go/go-en.json", true},
+           Case{"festival/battle/battle-en.json", true},
+           Case{"hen/truth/truth-en.json", true},
+       }) {
+    fs::remove_all(dir);
+    Write(c.file, body);
+    auto problems = Run();
+    EXPECT_EQ(Reports(problems, std::string(c.file) + " #0: mentions drinking"), c.flagged)
+        << c.file;
+    EXPECT_EQ(problems.size(), c.flagged ? 1u : 0u) << c.file;
+  }
+  // The report names the rule and the word that broke it.
+  fs::remove_all(dir);
+  Write("beach/dare/dare-nl.json", R"(["Zing.", "Stuur je ex een hartje."])");
+  auto problems = Run();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_TRUE(Reports(
+      problems, "beach/dare/dare-nl.json #1: asks to contact someone outside the room (\"stuur\")"))
+      << problems[0];
 }
 
 TEST_F(CardLintTest, MissingListsAreReported) {

@@ -8,6 +8,7 @@
 #include "content/escapes.h"
 #include "engine/storage.h"
 #include "engine/widgets.h"
+#include "word_rules.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +46,17 @@ bool KeyOf(const std::string& rel, FileKey& k) {
   k.language = rel.substr(dash + 1, dot - dash - 1);
   // The file must sit in the folder of its own kind: .../go/go-en.json.
   return rel.substr(kindFolder + 1, lastSlash - kindFolder - 1) == k.kind;
+}
+
+// Classic and Beach hand out shots, Party plays with jokers, and the versions
+// of Hen and Festival pick one. Their unversioned lists are drawn in both
+// modes: before the version is set, and whenever go and battle reload.
+PlayMode ModeOf(const std::string& rel, const std::string& game) {
+  if (game == "classic" || game == "beach") return PlayMode::Shots;
+  if (game == "party") return PlayMode::Jokers;
+  if (rel.find("/dirty/") != std::string::npos) return PlayMode::Shots;
+  if (rel.find("/noble/") != std::string::npos) return PlayMode::Jokers;
+  return PlayMode::Either;
 }
 
 }  // namespace
@@ -112,6 +124,8 @@ std::vector<std::string> Lint(const fs::path& folder, const Rules& rules) {
       if (engine::Utf8Length(*text) > rules.maxLength)
         problems.push_back(where + ": " + std::to_string(engine::Utf8Length(*text)) +
                            " characters, longer than " + std::to_string(rules.maxLength));
+      for (auto& p : CheckWords(*text, key.language, ModeOf(rel, key.game)))
+        problems.push_back(where + ": " + p.rule + " (\"" + p.word + "\"): " + *text);
       auto& known = seen[{key.game, key.language}];
       auto [it, fresh] = known.emplace(Fold(*text), where);
       if (!fresh) problems.push_back(where + ": repeats " + it->second + ": " + *text);

@@ -3,8 +3,10 @@
 // parse with the raw card-file reader, every text must decode, card texts must
 // fit the card (a length limit), lists must be long enough, no text may repeat
 // (near-duplicates after folding case and punctuation) within a game in one
-// language, across all its kinds and versions, and every list a game selects
-// must exist in both languages.
+// language, across all its kinds and versions, every list a game selects
+// must exist in both languages, and card texts keep the word rules
+// (word_rules.h: nobody outside the room, touching only with a yes, no
+// drinking beyond the game's shot).
 #include <filesystem>
 #include <string>
 #include <vector>
