@@ -58,11 +58,17 @@ Player* PlayerManager::GetPlayerByName(const std::string& name) const {
   return nullptr;
 }
 
+// Wraps also past the count (a turn passed while the count was lowered),
+// so the current player never points beyond the players.
 void PlayerManager::NextPlayer() {
-  if (currentPlayer == _numberOfPlayers)
+  if (currentPlayer >= _numberOfPlayers)
     currentPlayer = 1;
   else
     ++currentPlayer;
+}
+
+void PlayerManager::FirstPlayersTurn() {
+  currentPlayer = 1;
 }
 
 void PlayerManager::GroupLosesJokers(int32_t g) {

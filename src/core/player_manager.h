@@ -30,6 +30,8 @@ class PlayerManager {
   int32_t GetCurrentPlayerInt() const { return currentPlayer; }
   Player* GetCurrentPlayer() const { return GetPlayer(currentPlayer); }
   void NextPlayer();
+  // Player 1 to move, as play begins.
+  void FirstPlayersTurn();
   int32_t GetGroup() const { return group; }
   void SetGroup(int32_t g) { group = g; }
   void GroupLosesJokers(int32_t group);

@@ -58,6 +58,8 @@ class FieldBinder {
       if (!out && required) Error(what);
     });
   }
+  // A check that needs every behaviour of the screen (run with the lookups).
+  void Later(std::function<void()> check) { deferred_.push_back(std::move(check)); }
   void Float(std::string_view field, float& out);
   void Int(std::string_view field, int& out);
   void Bool(std::string_view field, bool& out);

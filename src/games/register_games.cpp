@@ -4,6 +4,8 @@
 
 #include "engine/layout.h"
 #include "games/beach_game_scene_script.h"
+#include "games/festival_game_scene_script.h"
+#include "games/hen_game_scene_script.h"
 #include "games/group/group_widgets.h"
 
 namespace {
@@ -16,4 +18,6 @@ void Register(const char* type) {
 void RegisterGamesBehaviours() {
   RegisterGroupWidgets();
   Register<BeachGameSceneScript>("BeachGameSceneScript");
+  Register<HenGameSceneScript>("HenGameSceneScript");
+  Register<FestivalGameSceneScript>("FestivalGameSceneScript");
 }

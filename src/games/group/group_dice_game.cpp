@@ -1,0 +1,342 @@
+#include "games/group/group_dice_game.h"
+
+#include <cctype>
+#include <cmath>
+#include <utility>
+
+#include "content/language_manager.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "games/group_game_states.h"
+
+using engine::Log;
+
+glm::vec2 TargetButtonPlace(int perRow, int n, int p) {
+  // Rows of three: one row x = -340, 0, 340 (player 1 in the middle);
+  // rows of four: -515 ... 505. Two rows once they do not fit in one: the
+  // first half above, at a step of 340 from the left.
+  const float oneRowShift = perRow == 3 ? 340.0f : 515.0f;
+  const float firstRowShift = perRow == 3 ? 680.0f : 850.0f;
+  const float m = float(p % perRow) * 340.0f;
+  if (n <= perRow) return {m - oneRowShift, 0.0f};
+  if (float(n) * 0.5f >= float(p)) return {float(p) * 340.0f - firstRowShift, 120.0f};
+  return {m - oneRowShift, -230.0f};
+}
+
+namespace {
+PlayerManager& Roster() {
+  return PlayerManager::GetInstance();
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// "choose_Pirate" -> "Pirate": the second "_"-separated piece.
+std::string CharacterName(const std::string& spriteName) {
+  auto at = spriteName.find('_');
+  if (at == std::string::npos) return {};
+  auto end = spriteName.find('_', at + 1);
+  return spriteName.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+}
+
+constexpr const char* kInitialPrompt = "Choose your characters";
+// A target button's picture is half a unit wide before its scale of 600-640.
+constexpr float kTargetPictureSize = 0.5f;
+}  // namespace
+
+template <typename State>
+void GroupDiceGame<State>::BindGroupLayer(engine::FieldBinder& b) {
+  if (group_.modeDialog) {
+    b.Object("JokersOrShotsDialog", JokersOrShotsDialog);
+    b.Attached("jokersButton", jokersButton);
+    b.Attached("shotsButton", shotsButton);
+  }
+  b.Object("NumberOfPlayersDialog", NumberOfPlayersDialog);
+  b.Object("CharactersDialog", CharactersDialog);
+  b.Attached("NumberOfPlayersDoneButton", NumberOfPlayersDoneButton);
+  b.Attached("chooseCharactersTextMesh", chooseCharactersTextMesh);
+  b.Clip("GroupClip", GroupClip);
+  b.String("characterSpriteCollection", characterSpriteCollection);
+  if (characterSpriteCollection.empty()) b.Error("characterSpriteCollection is not set");
+  playerRows.assign(size_t(group_.maxPlayers) + 1, nullptr);
+  playerAvatars.assign(size_t(group_.maxPlayers) + 1, nullptr);
+  for (int k = 1; k <= group_.maxPlayers; ++k) {
+    b.Object("Player" + std::to_string(k), playerRows[size_t(k)]);
+    b.Attached("player" + std::to_string(k) + "Avatar", playerAvatars[size_t(k)]);
+  }
+  b.Object("playerLoseDialog", playerLoseDialog);
+  b.Object("groupLoseDialog", groupLoseDialog);
+  b.Attached("group1Button", group1Button);
+  b.Attached("group2Button", group2Button);
+  b.Attached("payAJokerButton", payAJokerButton);
+  b.Object("loseJokerDialog", loseJokerDialog);
+  b.Object("winJokerDialog", winJokerDialog);
+  // Every allowed number of players must be able to complete the choice.
+  b.Later([this, &b] {
+    auto tiles = b.screen().template FindBehaviours<ChooseCharacter>();
+    if (int(tiles.size()) < group_.maxPlayers)
+      b.Error("the character dialog holds " + std::to_string(tiles.size()) +
+              " characters; the game allows " + std::to_string(group_.maxPlayers) + " players");
+  });
+}
+
+template <typename State>
+void GroupDiceGame<State>::WireGroupButtons() {
+  characters = this->screen().template FindBehaviours<ChooseCharacter>();
+  auto wire = [](engine::Button* b, auto handler) {
+    if (b) b->Released.Add(handler);
+  };
+  wire(NumberOfPlayersDoneButton,
+       [this](engine::Button& b) { NumberOfPlayersDoneButton_ButtonUpEvent(b); });
+  wire(jokersButton, [this](engine::Button& b) { jokersButton_ButtonUpEvent(b); });
+  wire(shotsButton, [this](engine::Button& b) { shotsButton_ButtonUpEvent(b); });
+  wire(group1Button, [this](engine::Button& b) { group1Button_ButtonUpEvent(b); });
+  wire(group2Button, [this](engine::Button& b) { group2Button_ButtonUpEvent(b); });
+  wire(payAJokerButton, [this](engine::Button& b) { payAJokerButton_ButtonUpEvent(b); });
+}
+
+template <typename State>
+void GroupDiceGame<State>::OpenGroupLayer() {
+  payAJokerButton->node().SetActive(group_.payAJokerAtOpen);
+  for (int k = 1; k <= group_.maxPlayers; ++k) {
+    playerRows[size_t(k)]->SetActive(false);
+    playerAvatarDict[k] = playerAvatars[size_t(k)];
+  }
+  losePanel_.Bind(loseJokerDialog);
+  winPanel_.Bind(winJokerDialog);
+  HideLoseJokerDialog();
+  HideWinJokerDialog();
+}
+
+template <typename State>
+void GroupDiceGame<State>::jokersButton_ButtonUpEvent(engine::Button&) {
+  if (!this->Is(group_.jokerOrShots)) return;
+  if (this->audioEmitter) this->audioEmitter->PlayClick();
+  Roster().SetGameMode(GameMode::Jokers);
+  this->gameState = group_.numberOfPlayers;
+  JokersOrShotsDialog->SetActive(false);
+  NumberOfPlayersDialog->SetActive(true);
+  // Pay-a-joker waits for the players and their first Truth or Dare card.
+  LanguageManager::GetInstance().SetGameVersion(GameVersion::Noble);
+}
+
+template <typename State>
+void GroupDiceGame<State>::shotsButton_ButtonUpEvent(engine::Button&) {
+  if (!this->Is(group_.jokerOrShots)) return;
+  if (this->audioEmitter) this->audioEmitter->PlayClick();
+  Roster().SetGameMode(GameMode::Shots);
+  this->gameState = this->rules_.idle;
+  JokersOrShotsDialog->SetActive(false);
+  NumberOfPlayersDialog->SetActive(false);
+  LanguageManager::GetInstance().SetGameVersion(GameVersion::Dirty);
+  this->ActivateDiceAfterDelay(1.0f);
+}
+
+template <typename State>
+void GroupDiceGame<State>::NumberOfPlayersDoneButton_ButtonUpEvent(engine::Button&) {
+  if (!this->Is(group_.numberOfPlayers)) return;
+  if (this->audioEmitter) this->audioEmitter->PlayClick();
+  this->gameState = group_.chooseCharacter;
+  NumberOfPlayersDialog->SetActive(false);
+  CharactersDialog->SetActive(true);
+}
+
+template <typename State>
+void GroupDiceGame<State>::playerLose_ButtonUpEvent(engine::Button& source) {
+  if (!this->Is(group_.chooseLosingPlayer)) return;
+  if (this->audioEmitter) this->audioEmitter->PlayClick();
+  // The current player takes a joker from the one picked (from themselves:
+  // no change).
+  if (Player* me = Roster().GetCurrentPlayer()) ++me->jokers;
+  if (Player* loser = Roster().GetPlayerByName(source.node().name)) --loser->jokers;
+  playerLoseDialog->SetActive(false);
+  EndTurn();
+}
+
+template <typename State>
+void GroupDiceGame<State>::GroupLost(int32_t group) {
+  if (!this->Is(group_.chooseLosingGroup)) return;
+  if (this->audioEmitter) this->audioEmitter->PlayClick();
+  Roster().GroupLosesJokers(group);
+  Roster().GroupWinsJokers(group == 1 ? 2 : 1);
+  groupLoseDialog->SetActive(false);
+  EndTurn();
+}
+
+template <typename State>
+void GroupDiceGame<State>::group1Button_ButtonUpEvent(engine::Button&) {
+  GroupLost(1);
+}
+
+template <typename State>
+void GroupDiceGame<State>::group2Button_ButtonUpEvent(engine::Button&) {
+  GroupLost(2);
+}
+
+template <typename State>
+void GroupDiceGame<State>::payAJokerButton_ButtonUpEvent(engine::Button&) {
+  if (this->audioEmitter) this->audioEmitter->PlayClick();
+  // The joker is paid by whoever pressed on their card: the press itself has
+  // already sent it away (a press is a tap), and the turn may have passed by
+  // the time the button is let go.
+  Player* payer = std::exchange(owedBy_, nullptr);
+  if (!payer && PlayersSet())
+    for (Card c : group_.payable)
+      if (this->cards_.OnDisplay(c)) payer = Roster().GetCurrentPlayer();
+  if (!payer) return;
+  --payer->jokers;
+  this->HideCurrentCard();
+}
+
+template <typename State>
+void GroupDiceGame<State>::HideLoseJokerDialog() {
+  losePanel_.Hide();
+  Roster().NextPlayer();
+}
+
+template <typename State>
+void GroupDiceGame<State>::HideWinJokerDialog() {
+  winPanel_.Hide();
+  Roster().NextPlayer();
+}
+
+template <typename State>
+void GroupDiceGame<State>::generatePlayerTargetDialog() {
+  engine::Node& container = playerLoseDialog->CreateChild("characterContainer", group_.containerAt);
+  const int n = Roster().GetNumberOfPlayers();
+  for (int p = 1; p <= n; ++p) {
+    Player* player = Roster().GetPlayer(p);
+    if (!player) continue;
+    const std::string picture = "choose_" + player->name;
+    glm::vec2 at = TargetButtonPlace(group_.perRow, n, p);
+    engine::Node& target = container.CreateChild(player->name, {at.x, group_.targetHeight, at.y},
+                                         {90.0f, 0.0f, 0.0f}, glm::vec3(group_.targetScale));
+    auto& sprite = target.Add<engine::Sprite>();
+    sprite.collection = characterSpriteCollection;
+    sprite.size = glm::vec2(kTargetPictureSize);
+    sprite.SetSprite(picture);
+    Log::Write(player->name);
+    auto& button = target.Add<engine::Button>();
+    button.Released.Add([this](engine::Button& b) { playerLose_ButtonUpEvent(b); });
+  }
+  playerLoseDialog->SetActive(false);
+}
+
+template <typename State>
+void GroupDiceGame<State>::HighlightCurrentPlayer() {
+  if (!this->Is(this->rules_.idle) || !(JokersMode() || group_.highlightAnyMode)) return;
+  for (int k = 1; k <= Roster().GetNumberOfPlayers(); ++k) {
+    auto it = playerAvatarDict.find(k);
+    if (it == playerAvatarDict.end() || !it->second) continue;
+    engine::Sprite& avatar = *it->second;
+    std::string name = avatar.CurrentName();
+    const bool lit = name.find("active") != std::string::npos;
+    const bool current = k == Roster().GetCurrentPlayerInt();
+    if (current && !lit) {
+      Log::Write("Activating " + std::to_string(k));
+      avatar.SetSprite(name + "_active");
+    } else if (!current && lit) {
+      Log::Write("deActivating " + std::to_string(k));
+      for (auto at = name.find("_active"); at != std::string::npos; at = name.find("_active"))
+        name.erase(at, 7);
+      avatar.SetSprite(name);
+    }
+  }
+}
+
+template <typename State>
+void GroupDiceGame<State>::CharacterChoiceStep() {
+  if (!this->Is(group_.chooseCharacter)) return;
+  int count = 0;
+  for (auto* c : characters) count += c->chosen;
+  const int n = Roster().GetNumberOfPlayers();
+  const float half = std::ceil(float(n) * 0.5f);
+  const bool firstGroup = half > float(count);
+  std::string prompt = LanguageManager::GetInstance().GetOtherString(firstGroup ? 13 : 14);
+  const std::string& shown = chooseCharactersTextMesh->text;
+  if (shown != prompt && shown != kInitialPrompt && this->audioEmitter)
+    this->audioEmitter->Play(GroupClip);
+  chooseCharactersTextMesh->SetAndCommit(std::move(prompt));
+  Roster().SetGroup(firstGroup ? 1 : 2);
+  if (count != n) return;
+
+  CharactersDialog->SetActive(false);
+  this->gameState = this->rules_.idle;
+  this->ActivateDiceAfterDelay(1.0f);
+  int k = 1;
+  for (auto* c : characters)
+    if (c->chosen) Roster().SetPlayer(k++, CharacterName(c->sprite()->CurrentName()), c->group);
+  for (k = 1; k <= n; ++k) {
+    playerRows[size_t(k)]->SetActive(true);
+    if (Player* p = Roster().GetPlayer(k)) playerAvatarDict[k]->SetSprite("avatar_" + Lower(p->name));
+  }
+  generatePlayerTargetDialog();
+  // Play begins with player 1, whatever the set-up dialogs did to the turn.
+  Roster().FirstPlayersTurn();
+  playersSet_ = true;
+}
+
+template <typename State>
+void GroupDiceGame<State>::TapCardsAndNotePayment() {
+  if (!engine::Input::PointerPressed()) return;
+  owedBy_ = nullptr;
+  bool payableUp = false;
+  for (Card c : group_.payable) payableUp = payableUp || this->cards_.OnDisplay(c);
+  Player* current = Roster().GetCurrentPlayer();
+  if (this->cards_.Tap() && payableUp && PlayersSet() && payAJokerButton->IsDown())
+    owedBy_ = current;
+}
+
+template <typename State>
+void GroupDiceGame<State>::LoseAJokerDialog(State displaying) {
+  if (Player* p = Roster().GetCurrentPlayer()) --p->jokers;
+  ShowLoseJokerDialog();
+  this->gameState = displaying;
+}
+
+template <typename State>
+void GroupDiceGame<State>::WinAJokerDialog(State displaying) {
+  if (Player* p = Roster().GetCurrentPlayer()) ++p->jokers;
+  ShowWinJokerDialog();
+  this->gameState = displaying;
+}
+
+template <typename State>
+void GroupDiceGame<State>::ChooseLosingPlayer() {
+  this->gameState = group_.chooseLosingPlayer;
+  playerLoseDialog->SetActive(true);
+}
+
+template <typename State>
+void GroupDiceGame<State>::ChooseLosingGroup() {
+  groupLoseDialog->SetActive(true);
+  this->gameState = group_.chooseLosingGroup;
+}
+
+template <typename State>
+void GroupDiceGame<State>::ShowPayAJoker(bool on) {
+  if (!on && payAJokerButton->IsDown()) {
+    hidePayWhenUp_ = true;
+    return;
+  }
+  hidePayWhenUp_ = false;
+  payAJokerButton->node().SetActive(on);
+}
+
+template <typename State>
+void GroupDiceGame<State>::UpdatePayAJoker() {
+  if (hidePayWhenUp_ && !payAJokerButton->IsDown()) ShowPayAJoker(false);
+}
+
+template <typename State>
+void GroupDiceGame<State>::EndTurn() {
+  this->gameState = this->rules_.idle;
+  Roster().NextPlayer();
+  this->ActivateDiceAfterDelay(1.0f);
+}
+
+template class GroupDiceGame<HenGameState>;
+template class GroupDiceGame<FestivalGameState>;
+template class GroupDiceGame<PartyGameState>;

@@ -1,0 +1,120 @@
+#pragma once
+// The layer of players and jokers that Hen, Festival and Party put on the
+// dice card loop: the shots-or-jokers choice, the number of players and the
+// character choice in two groups, the player rows with their avatars and the
+// highlight on the player to move, the joker panels, pay-a-joker, and the
+// dialogs in which the current player picks who (or which group) loses a
+// joker. A game gives its values in GroupRules and keeps only its own steps.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "core/player_manager.h"
+#include "games/dice_card_game.h"
+#include "games/group/group_widgets.h"
+#include "games/group/sliding_panel.h"
+
+// Where the losing-player dialog puts player p's button among n: rows of
+// perRow (3 or 4), x and z in the dialog's own plane.
+glm::vec2 TargetButtonPlace(int perRow, int n, int p);
+
+template <typename State>
+class GroupDiceGame : public DiceCardGame<State> {
+  using Base = DiceCardGame<State>;
+
+ public:
+  // The set-up dialogs.
+  engine::Node *JokersOrShotsDialog = nullptr, *NumberOfPlayersDialog = nullptr,
+               *CharactersDialog = nullptr;
+  engine::Button *jokersButton = nullptr, *shotsButton = nullptr,
+                 *NumberOfPlayersDoneButton = nullptr;
+  std::vector<ChooseCharacter*> characters;  // in layout order
+  engine::TextLabel* chooseCharactersTextMesh = nullptr;
+  std::string GroupClip;
+  // The player rows and their avatars, 1-based (entry 0 unused).
+  std::vector<engine::Node*> playerRows;
+  std::vector<engine::Sprite*> playerAvatars;
+  std::map<int, engine::Sprite*> playerAvatarDict;
+  std::string characterSpriteCollection;
+  // The joker dialogs.
+  engine::Node *playerLoseDialog = nullptr, *groupLoseDialog = nullptr;
+  engine::Button *group1Button = nullptr, *group2Button = nullptr, *payAJokerButton = nullptr;
+  engine::Node *loseJokerDialog = nullptr, *winJokerDialog = nullptr;
+
+  void jokersButton_ButtonUpEvent(engine::Button& source);
+  void shotsButton_ButtonUpEvent(engine::Button& source);
+  void NumberOfPlayersDoneButton_ButtonUpEvent(engine::Button& source);
+  void playerLose_ButtonUpEvent(engine::Button& source);
+  void group1Button_ButtonUpEvent(engine::Button& source);
+  void group2Button_ButtonUpEvent(engine::Button& source);
+  void payAJokerButton_ButtonUpEvent(engine::Button& source);
+
+  void ShowLoseJokerDialog() { losePanel_.Show(); }
+  void HideLoseJokerDialog();
+  void ShowWinJokerDialog() { winPanel_.Show(); }
+  void HideWinJokerDialog();
+  void generatePlayerTargetDialog();
+
+  bool JokersMode() const {
+    return PlayerManager::GetInstance().GetGameMode() == GameMode::Jokers;
+  }
+  // The players are set: the character choice is complete.
+  bool PlayersSet() const { return playersSet_; }
+
+ protected:
+  struct GroupRules {
+    int maxPlayers;
+    int perRow;            // target buttons per row: 3 or 4
+    float targetScale;     // of a target button's picture, all three axes
+    float targetHeight;    // its local y
+    glm::vec3 containerAt;  // "characterContainer" in the losing-player dialog
+    bool modeDialog;        // the game opens on the shots-or-jokers choice
+    bool payAJokerAtOpen;   // shown from the start (else only with its cards)
+    bool highlightAnyMode;  // the highlight runs in Shots mode too
+    State jokerOrShots, numberOfPlayers, chooseCharacter, chooseLosingPlayer, chooseLosingGroup;
+    std::vector<Card> payable;  // the cards a joker can skip
+  };
+
+  GroupDiceGame(State initial, typename Base::Rules rules, GroupRules group)
+      : Base(initial, rules), group_(std::move(group)) {}
+
+  void BindGroupLayer(engine::FieldBinder& b);
+  // Start-up: the release handlers of the layer's buttons.
+  void WireGroupButtons();
+  // Start-up: pay-a-joker as the game opens, rows hidden, avatars mapped, the
+  // joker panels out of view.
+  void OpenGroupLayer();
+  // Per-frame steps.
+  void HighlightCurrentPlayer();
+  void CharacterChoiceStep();
+  // The press that began this frame: a tap of the cards; a tap that sent a
+  // skippable card away from a press on pay-a-joker owes that joker on release.
+  void TapCardsAndNotePayment();
+
+  // Joker consequences (Jokers mode).
+  void LoseAJokerDialog(State displaying);
+  void WinAJokerDialog(State displaying);
+  // A card that leads to a choice has left.
+  void ChooseLosingPlayer();
+  void ChooseLosingGroup();
+  // Pay-a-joker follows the cards a joker can skip (a held button goes once
+  // it is let go, so its release still counts).
+  void ShowPayAJoker(bool on);
+  void UpdatePayAJoker();
+  // The turn is over: Idle, the next player, the die a second later.
+  void EndTurn();
+
+  GroupRules group_;
+
+ private:
+  void TargetChosen();
+  void GroupLost(int32_t group);
+
+  SlidingPanel losePanel_, winPanel_;
+  bool playersSet_ = false;
+  Player* owedBy_ = nullptr;    // pressed pay-a-joker on a card it sent away
+  bool hidePayWhenUp_ = false;  // its card has left while it was held down
+};
