@@ -43,6 +43,7 @@ void ParseMesh(Node& n, const json& j, LayoutContext& ctx) {
   if (!picture.empty() && !m.material.SetMainPicture(picture))
     ctx.Error("no picture '" + picture + "' for node '" + n.name + "'");
   if (auto f = j.find("faces"); f != j.end()) {
+    ctx.CheckKeys(*f, {"collection", "pictures"}, "mesh faces on '" + n.name + "'");
     m.faceCollection = f->value("collection", "");
     auto pics = f->value("pictures", json::array());
     if (!pics.is_array() || pics.size() != 6) {
@@ -59,10 +60,12 @@ void ParseMesh(Node& n, const json& j, LayoutContext& ctx) {
   }
 }
 
-bool ParseKeys(const json& keys, std::vector<AnimationKey>& out) {
+bool ParseKeys(const json& keys, std::vector<AnimationKey>& out, LayoutContext& ctx,
+               const std::string& where) {
   if (!keys.is_array()) return false;
   for (auto& k : keys) {
     if (!k.is_object() || !k.contains("time") || !k["time"].is_number()) return false;
+    ctx.CheckKeys(k, {"time", "position", "rotation", "scale"}, "a key of " + where);
     AnimationKey key;
     key.time = k["time"].get<float>();
     if (k.contains("position")) key.position = JsonVec3(k["position"], glm::vec3(0.0f));
@@ -86,6 +89,7 @@ void ParseAnimation(Node& n, const json& j, LayoutContext& ctx) {
       ctx.Error(where + " is not an object");
       continue;
     }
+    ctx.CheckKeys(c, {"length", "wrap", "keys", "tracks"}, where);
     AnimationClip clip;
     clip.length = c.value("length", 0.0f);
     std::string wrap = c.value("wrap", "once");
@@ -95,13 +99,15 @@ void ParseAnimation(Node& n, const json& j, LayoutContext& ctx) {
       ctx.Error(where + " has unknown wrap '" + wrap + "'");
     if (c.contains("keys")) {
       AnimationTrack self;
-      if (!ParseKeys(c["keys"], self.keys)) ctx.Error(where + " has a key without a time");
+      if (!ParseKeys(c["keys"], self.keys, ctx, where))
+        ctx.Error(where + " has a key without a time");
       clip.tracks.push_back(std::move(self));
     }
     for (auto& t : c.value("tracks", json::array())) {
       AnimationTrack track;
+      ctx.CheckKeys(t, {"node", "keys"}, "a track of " + where);
       track.node = t.value("node", "");
-      if (!ParseKeys(t.value("keys", json()), track.keys))
+      if (!ParseKeys(t.value("keys", json()), track.keys, ctx, where))
         ctx.Error(where + " has a key without a time");
       clip.tracks.push_back(std::move(track));
     }
@@ -122,6 +128,7 @@ void ParseSpriteBatch(Node& n, const json& j, LayoutContext& ctx) {
   auto entries = j.value("entries", json::array());
   b.Reserve(j.value("capacity", entries.size()));
   for (auto& e : entries) {
+    ctx.CheckKeys(e, {"picture", "position", "scale"}, "a sprite batch entry of '" + n.name + "'");
     std::string pic = e.value("picture", "");
     if (!b.Add(pic, JsonVec3(e.value("position", json()), glm::vec3(0.0f)),
                SizeOf(e.value("scale", json()), glm::vec3(1.0f))))
@@ -133,9 +140,15 @@ void ParseSpriteBatch(Node& n, const json& j, LayoutContext& ctx) {
 }  // namespace
 
 void RegisterSceneAttachments() {
-  Layout::RegisterAttachment("mesh", ParseMesh);
-  Layout::RegisterAttachment("animation", ParseAnimation);
-  Layout::RegisterAttachment("spritebatch", ParseSpriteBatch);
+  Layout::RegisterAttachment("mesh",
+                             {"shape", "size", "color", "lit", "cullBack", "enabled", "layer",
+                              "mapping", "picture", "faces"},
+                             ParseMesh);
+  Layout::RegisterAttachment("animation", {"clips", "play"}, ParseAnimation);
+  Layout::RegisterAttachment(
+      "spritebatch",
+      {"collection", "entrySize", "pixelsPerUnit", "color", "enabled", "entries", "capacity"},
+      ParseSpriteBatch);
 }
 
 void CheckAttachmentsAfterBuild(LayoutContext& ctx) {

@@ -1,5 +1,6 @@
 #include "engine/layout.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -8,6 +9,7 @@
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/fonts.h"
+#include "engine/layout_includes.h"
 #include "engine/log.h"
 #include "engine/node_template.h"
 #include "engine/physics.h"
@@ -19,8 +21,12 @@ using nlohmann::json;
 
 namespace engine {
 namespace {
-std::map<std::string, Layout::AttachmentParser, std::less<>>& Attachments() {
-  static std::map<std::string, Layout::AttachmentParser, std::less<>> m;
+struct AttachmentKind {
+  std::vector<std::string> keys;  // what the parser reads from the attachment's object
+  Layout::AttachmentParser parse;
+};
+std::map<std::string, AttachmentKind, std::less<>>& Attachments() {
+  static std::map<std::string, AttachmentKind, std::less<>> m;
   return m;
 }
 std::map<std::string, Layout::BehaviourFactory, std::less<>>& Behaviours() {
@@ -82,11 +88,14 @@ void RegisterBuiltins() {
   static bool done = false;
   if (done) return;
   done = true;
-  Attachments().emplace("sprite", ParseSprite);
-  Attachments().emplace("text", ParseText);
-  Attachments().emplace("button", ParseButton);
-  Attachments().emplace("camera", ParseCamera);
-  Attachments().emplace("world3d", ParseWorld3D);
+  auto add = [](const char* key, std::vector<std::string> keys, Layout::AttachmentParser p) {
+    Attachments().emplace(key, AttachmentKind{std::move(keys), std::move(p)});
+  };
+  add("sprite", {"collection", "name", "size", "color", "enabled"}, ParseSprite);
+  add("text", {"box", "size", "font", "color", "align", "text", "maxChars"}, ParseText);
+  add("button", {"size", "tapSlop", "pressedTint"}, ParseButton);
+  add("camera", {"fov", "near", "far"}, ParseCamera);
+  add("world3d", {"camera"}, ParseWorld3D);
   RegisterSceneAttachments();
   RegisterPhysicsAttachments();
 }
@@ -95,23 +104,65 @@ struct PendingBehaviour {
   Node* node;
   std::string type;
   const json* fields;
+  std::string file;  // the layout or part it is written in
 };
 
-const std::set<std::string> kNodeKeys = {"name",   "position", "rotation",   "scale",
-                                         "active", "children", "behaviours", "template"};
+// The keys BuildNode reads; every other key of a node names an attachment.
+const std::set<std::string, std::less<>> kNodeKeys = {"name",       "position", "rotation",
+                                                      "scale",      "active",   "children",
+                                                      "behaviours", "template", kFromPartKey};
+const std::vector<std::string> kBehaviourKeys = {"type", "fields"};
+
+// A node spliced from a part reports its errors, and its subtree's, as the part's.
+class FileScope {
+ public:
+  FileScope(LayoutContext& ctx, const json& node) : ctx_(ctx), outer_(ctx.file) {
+    if (auto p = node.find(kFromPartKey); p != node.end() && p->is_string())
+      ctx.file = p->get<std::string>();
+  }
+  ~FileScope() { ctx_.file = std::move(outer_); }
+  FileScope(const FileScope&) = delete;
+  FileScope& operator=(const FileScope&) = delete;
+
+ private:
+  LayoutContext& ctx_;
+  std::string outer_;
+};
+
+void ParseAttachment(Node& n, const std::string& key, const AttachmentKind& kind, const json& value,
+                     LayoutContext& ctx) {
+  std::string what = key + " on node '" + n.name + "'";
+  if (!value.is_object()) {
+    ctx.Error(what + " is not an object");
+    return;
+  }
+  ctx.CheckKeys(value, kind.keys, what);
+  try {
+    kind.parse(n, value, ctx);
+  } catch (const json::exception& e) {
+    // A value of the wrong type ("size": "big").
+    ctx.Error(what + ": " + e.what());
+  }
+}
 
 void BuildNode(Node& parent, const json& j, LayoutContext& ctx,
                std::vector<PendingBehaviour>& pending) {
   if (!j.is_object()) {
-    ctx.Error("a node entry is not an object");
+    ctx.Error("a node entry under '" + parent.name + "' is not an object");
     return;
   }
-  Node& n = parent.CreateChild(j.value("name", ""));
+  FileScope scope(ctx, j);
+  auto name = j.find("name");
+  Node& n =
+      parent.CreateChild(name != j.end() && name->is_string() ? name->get<std::string>() : "");
   if (n.name.empty()) ctx.Error("a node under '" + parent.name + "' has no name");
   n.position = JsonVec3(j.value("position", json()), glm::vec3(0.0f));
   n.rotation = JsonVec3(j.value("rotation", json()), glm::vec3(0.0f));
   n.scale = JsonVec3(j.value("scale", json()), glm::vec3(1.0f));
-  n.SetActive(j.value("active", true));
+  auto active = j.find("active");
+  if (active != j.end() && !active->is_boolean())
+    ctx.Error("node '" + n.name + "': active is not true or false");
+  n.SetActive(active == j.end() || !active->is_boolean() || active->get<bool>());
   if (auto t = j.find("template"); t != j.end() && t->is_boolean() && t->get<bool>()) {
     // Kept as text for copies; the scene holds only an inactive stand-in.
     json copy = j;
@@ -126,17 +177,29 @@ void BuildNode(Node& parent, const json& j, LayoutContext& ctx,
     if (kNodeKeys.count(key)) continue;
     auto it = Attachments().find(key);
     if (it == Attachments().end()) {
-      ctx.Error("node '" + n.name + "' has unknown attachment '" + key + "'");
+      ctx.Error("node '" + n.name + "' has unknown key '" + key + "'");
       continue;
     }
-    it->second(n, value, ctx);
+    ParseAttachment(n, key, it->second, value, ctx);
   }
-  if (auto b = j.find("behaviours"); b != j.end() && b->is_array())
+  // The fields stay in the document: pending behaviours point into it.
+  if (auto b = j.find("behaviours"); b != j.end() && !b->is_array())
+    ctx.Error("the behaviours of node '" + n.name + "' are not a list");
+  else if (b != j.end())
     for (auto& e : *b) {
+      if (!e.is_object()) {
+        ctx.Error("a behaviour of node '" + n.name + "' is not an object");
+        continue;
+      }
+      auto type = e.find("type");
+      std::string typeName = type != e.end() && type->is_string() ? type->get<std::string>() : "";
+      ctx.CheckKeys(e, kBehaviourKeys, "behaviour '" + typeName + "' on node '" + n.name + "'");
       auto f = e.find("fields");
-      pending.push_back({&n, e.value("type", ""), f == e.end() ? nullptr : &*f});
+      pending.push_back({&n, typeName, f == e.end() ? nullptr : &*f, ctx.file});
     }
-  if (auto c = j.find("children"); c != j.end() && c->is_array())
+  if (auto c = j.find("children"); c != j.end() && !c->is_array())
+    ctx.Error("the children of node '" + n.name + "' are not a list");
+  else if (c != j.end())
     for (auto& child : *c) BuildNode(n, child, ctx, pending);
 }
 
@@ -147,18 +210,20 @@ void CreateBehaviours(Screen& screen, const std::vector<PendingBehaviour>& pendi
   for (auto& p : pending) {
     auto it = Behaviours().find(p.type);
     if (it == Behaviours().end()) {
-      ctx.Error("unknown behaviour '" + p.type + "' on node '" + p.node->name + "'");
+      ctx.errors.push_back(p.file + ": unknown behaviour '" + p.type + "' on node '" +
+                           p.node->name + "'");
       continue;
     }
     auto& b = screen.AddBehaviour(*p.node, it->second());
     b.SetTypeName(p.type);
     binders.push_back(std::make_unique<FieldBinder>(
-        screen, *p.node, p.fields, ctx.file + " (" + p.type + " on " + p.node->name + ")"));
+        screen, *p.node, p.fields, p.file + " (" + p.type + " on " + p.node->name + ")"));
     b.Bind(*binders.back());
   }
   // Fields that name another behaviour bind once all of them exist.
   for (auto& binder : binders) {
     binder->ResolveDeferred();
+    binder->CheckUnaskedFields();
     for (auto& e : binder->Errors()) ctx.errors.push_back(e);
   }
 }
@@ -213,6 +278,7 @@ FieldBinder::FieldBinder(Screen& screen, Node& owner, const json* fields, std::s
     : screen_(screen), owner_(owner), fields_(fields), where_(std::move(where)) {}
 
 const json* FieldBinder::Value(std::string_view field) const {
+  if (!asked_.count(field)) asked_.emplace(field);
   if (!fields_ || !fields_->is_object()) return nullptr;
   auto it = fields_->find(std::string(field));
   return it == fields_->end() ? nullptr : &*it;
@@ -237,6 +303,16 @@ TextLabel* OwnLabel(FieldBinder& b, Node& n, const char* who) {
   auto* label = n.Get<TextLabel>();
   if (!label) b.Error("node '" + n.name + "' has no text label for " + who);
   return label;
+}
+
+void FieldBinder::CheckUnaskedFields() {
+  if (!fields_) return;
+  if (!fields_->is_object()) {
+    Error("the fields are not an object");
+    return;
+  }
+  for (auto& [key, value] : fields_->items())
+    if (!asked_.count(key)) Error("unknown field '" + key + "'");
 }
 
 void FieldBinder::ResolveDeferred() {
@@ -304,9 +380,18 @@ void FieldBinder::Picture(std::string_view field, std::string& out) {
 }
 
 // ------------------------------------------------------------------ layout
-void Layout::RegisterAttachment(std::string key, AttachmentParser parser) {
+void LayoutContext::CheckKeys(const json& object, const std::vector<std::string>& known,
+                              const std::string& what) {
+  if (!object.is_object()) return;
+  for (auto& [key, value] : object.items())
+    if (std::find(known.begin(), known.end(), key) == known.end())
+      Error(what + " has unknown key '" + key + "'");
+}
+
+void Layout::RegisterAttachment(std::string key, std::vector<std::string> keys,
+                                AttachmentParser parser) {
   RegisterBuiltins();
-  Attachments()[std::move(key)] = std::move(parser);
+  Attachments()[std::move(key)] = AttachmentKind{std::move(keys), std::move(parser)};
 }
 
 void Layout::RegisterBehaviour(std::string type, BehaviourFactory factory) {
@@ -328,7 +413,8 @@ std::unique_ptr<Screen> Layout::Load(const std::string& sceneName, const std::st
 }
 
 std::unique_ptr<Screen> Layout::FromText(const std::string& sceneName, const std::string& text,
-                                         const std::string& file, std::string* error) {
+                                         const std::string& file, std::string* error,
+                                         const PartReader& parts) {
   RegisterBuiltins();
   json doc = json::parse(text, nullptr, false);
   auto screen = std::make_unique<Screen>(sceneName, file);
@@ -337,15 +423,28 @@ std::unique_ptr<Screen> Layout::FromText(const std::string& sceneName, const std
     if (error) *error = file + ": not a JSON object";
     return nullptr;
   }
+  ctx.CheckKeys(doc, {"view2d", "nodes"}, "the layout");
   if (auto v = doc.find("view2d"); v != doc.end()) {
-    screen->view2d.origin = JsonVec2(v->value("origin", json()), glm::vec2(0.0f));
-    screen->view2d.scale = v->value("scale", 1.0f);
+    if (v->is_object()) {
+      ctx.CheckKeys(*v, {"origin", "scale"}, "view2d");
+      screen->view2d.origin = JsonVec2(v->value("origin", json()), glm::vec2(0.0f));
+      auto scale = v->find("scale");
+      if (scale != v->end() && !scale->is_number()) ctx.Error("view2d's scale is not a number");
+      if (scale != v->end() && scale->is_number()) screen->view2d.scale = scale->get<float>();
+    } else {
+      ctx.Error("view2d is not an object");
+    }
   }
   std::vector<PendingBehaviour> pending;
-  if (auto n = doc.find("nodes"); n != doc.end() && n->is_array())
+  if (auto n = doc.find("nodes"); n != doc.end() && n->is_array()) {
+    PartReader read = parts ? parts : [](const std::string& path) {
+      return Storage::ReadFile(Storage::ResourcesDir() / path);
+    };
+    ExpandIncludes(*n, file, read, ctx.errors);
     for (auto& child : *n) BuildNode(screen->Root(), child, ctx, pending);
-  else
+  } else {
     ctx.Error("has no \"nodes\" array");
+  }
   CheckAttachmentsAfterBuild(ctx);
   CheckTemplates(screen->Root(), ctx);
 

@@ -429,39 +429,45 @@ void RegisterPhysicsAttachments() {
     if (auto* c = n.Get<BoxCollider>()) return *c;
     return n.Add<BoxCollider>(PhysicsWorld::Of(ctx.screen));
   };
-  Layout::RegisterAttachment("collider", [collider](Node& n, const json& j, LayoutContext& ctx) {
-    auto& c = collider(n, ctx);
-    c.size = JsonVec3(j.value("size", json()), c.size);
-    c.center = JsonVec3(j.value("center", json()), c.center);
-    c.friction = j.value("friction", c.friction);
-    c.restitution = j.value("restitution", c.restitution);
-  });
-  Layout::RegisterAttachment("body", [collider](Node& n, const json& j, LayoutContext& ctx) {
-    auto& c = collider(n, ctx);
-    if (!j.contains("size")) ctx.Error("body on '" + n.name + "' has no \"size\"");
-    c.size = JsonVec3(j.value("size", json()), c.size);
-    c.friction = j.value("friction", c.friction);
-    c.restitution = j.value("restitution", c.restitution);
-    auto& b = n.Add<RigidBody>(PhysicsWorld::Of(ctx.screen));
-    b.mass = j.value("mass", b.mass);
-    if (b.mass <= 0) ctx.Error("body on '" + n.name + "' needs a mass above 0");
-    b.linearDamping = j.value("linearDamping", b.linearDamping);
-    b.angularDamping = j.value("angularDamping", b.angularDamping);
-    b.ccd = j.value("ccd", b.ccd);
-    b.canSleep = j.value("sleep", b.canSleep);
-    b.solverIterations = j.value("solverIterations", b.solverIterations);
-    b.SetLinearFactor(JsonVec3(j.value("linearFactor", json()), glm::vec3(1.0f)));
-    b.SetAngularFactor(JsonVec3(j.value("angularFactor", json()), glm::vec3(1.0f)));
-  });
-  Layout::RegisterAttachment("physics", [](Node&, const json& j, LayoutContext& ctx) {
+  Layout::RegisterAttachment("collider", {"size", "center", "friction", "restitution"},
+                             [collider](Node& n, const json& j, LayoutContext& ctx) {
+                               auto& c = collider(n, ctx);
+                               c.size = JsonVec3(j.value("size", json()), c.size);
+                               c.center = JsonVec3(j.value("center", json()), c.center);
+                               c.friction = j.value("friction", c.friction);
+                               c.restitution = j.value("restitution", c.restitution);
+                             });
+  Layout::RegisterAttachment(
+      "body",
+      {"size", "friction", "restitution", "mass", "linearDamping", "angularDamping", "ccd", "sleep",
+       "solverIterations", "linearFactor", "angularFactor"},
+      [collider](Node& n, const json& j, LayoutContext& ctx) {
+        auto& c = collider(n, ctx);
+        if (!j.contains("size")) ctx.Error("body on '" + n.name + "' has no \"size\"");
+        c.size = JsonVec3(j.value("size", json()), c.size);
+        c.friction = j.value("friction", c.friction);
+        c.restitution = j.value("restitution", c.restitution);
+        auto& b = n.Add<RigidBody>(PhysicsWorld::Of(ctx.screen));
+        b.mass = j.value("mass", b.mass);
+        if (b.mass <= 0) ctx.Error("body on '" + n.name + "' needs a mass above 0");
+        b.linearDamping = j.value("linearDamping", b.linearDamping);
+        b.angularDamping = j.value("angularDamping", b.angularDamping);
+        b.ccd = j.value("ccd", b.ccd);
+        b.canSleep = j.value("sleep", b.canSleep);
+        b.solverIterations = j.value("solverIterations", b.solverIterations);
+        b.SetLinearFactor(JsonVec3(j.value("linearFactor", json()), glm::vec3(1.0f)));
+        b.SetAngularFactor(JsonVec3(j.value("angularFactor", json()), glm::vec3(1.0f)));
+      });
+  Layout::RegisterAttachment("physics", {"subSteps"}, [](Node&, const json& j, LayoutContext& ctx) {
     auto& w = PhysicsWorld::Of(ctx.screen);
     w.SetSubSteps(j.value("subSteps", w.SubSteps()));
   });
-  Layout::RegisterAttachment("trigger", [](Node& n, const json& j, LayoutContext& ctx) {
-    auto& t = n.Add<TriggerArea>(PhysicsWorld::Of(ctx.screen));
-    t.size = JsonVec3(j.value("size", json()), t.size);
-    t.center = JsonVec3(j.value("center", json()), t.center);
-  });
+  Layout::RegisterAttachment("trigger", {"size", "center"},
+                             [](Node& n, const json& j, LayoutContext& ctx) {
+                               auto& t = n.Add<TriggerArea>(PhysicsWorld::Of(ctx.screen));
+                               t.size = JsonVec3(j.value("size", json()), t.size);
+                               t.center = JsonVec3(j.value("center", json()), t.center);
+                             });
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The die scene of a game layout on its own: the node named "DiceWorld" with
-// everything under it, as a screen of its own for the tests.
+// everything under it (written in the layout or included from a part), as a
+// screen of its own for the tests.
 #include <string>
 
 namespace dicetest {

@@ -1,9 +1,11 @@
-// Every layout the game ships loads headless, and a layout that names a
-// picture, font, face, clip or node that is not there fails, naming the file
-// and the missing name.
+// Every layout the game ships loads headless, every shared part is used by
+// one, and a layout that names a picture, font, face, clip or node that is
+// not there fails, naming the file and the missing name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <set>
 
 #include "app/scenes.h"
 #include "engine/layout.h"
@@ -13,6 +15,13 @@
 namespace {
 namespace fs = std::filesystem;
 
+constexpr const char* kParts = "layouts/parts/";
+
+bool IsPart(const std::string& file) {
+  return file.rfind(kParts, 0) == 0;
+}
+
+// Every .json under layouts/, screens and parts, as paths under the resources.
 std::vector<std::string> LayoutFiles() {
   std::vector<std::string> out;
   auto root = engine::Storage::ResourcesDir();
@@ -22,6 +31,17 @@ std::vector<std::string> LayoutFiles() {
       out.push_back(fs::relative(e.path(), root).generic_string());
   std::sort(out.begin(), out.end());
   return out;
+}
+
+// The parts a layout file includes itself (as "layouts/parts/x.json").
+void CollectIncludes(const nlohmann::json& nodes, std::set<std::string>& out) {
+  if (!nodes.is_array()) return;
+  for (auto& n : nodes) {
+    if (!n.is_object()) continue;
+    if (auto i = n.find("include"); i != n.end() && i->is_string())
+      out.insert("layouts/" + i->get<std::string>());
+    if (auto c = n.find("children"); c != n.end()) CollectIncludes(*c, out);
+  }
 }
 
 class ShippedLayouts : public testsupport::EngineTest {
@@ -36,9 +56,25 @@ TEST_F(ShippedLayouts, EveryLayoutFileBuildsWithEveryReference) {
   auto files = LayoutFiles();
   ASSERT_FALSE(files.empty()) << "no layouts under " << engine::Storage::ResourcesDir();
   for (auto& file : files) {
+    if (IsPart(file)) continue;  // a part is checked where it is included
     std::string error;
     auto screen = engine::Layout::Load("check", file, &error);
     EXPECT_TRUE(screen) << error;
+  }
+}
+
+// A part no screen includes is never loaded, so nothing would check it.
+TEST_F(ShippedLayouts, EveryPartIsIncludedSomewhere) {
+  std::set<std::string> included;
+  for (auto& file : LayoutFiles()) {
+    auto text = engine::Storage::ReadFile(engine::Storage::ResourcesDir() / file);
+    ASSERT_TRUE(text) << file;
+    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_object() && doc.contains("nodes")) CollectIncludes(doc["nodes"], included);
+  }
+  for (auto& file : LayoutFiles()) {
+    if (!IsPart(file)) continue;
+    EXPECT_TRUE(included.count(file)) << file << " is included by no layout";
   }
 }
 
