@@ -33,6 +33,8 @@ void RegisterScenes(engine::Engine& engine, bool testScreens) {
   engine.RegisterLayoutScene("FestivalLoadingScene", "layouts/loading_festival.json");
   // The games.
   engine.RegisterLayoutScene("BeachGameScreen", "layouts/beach.json");
+  engine.RegisterLayoutScene("HenGameScreen", "layouts/hen.json");
+  engine.RegisterLayoutScene("FestivalGameScreen", "layouts/festival.json");
   if (testScreens) {
     engine.RegisterLayoutScene("EngineTestScene", "layouts/test/engine_test.json");
     engine.RegisterLayoutScene("EngineTestNextScene", "layouts/test/engine_test_next.json");
