@@ -5,8 +5,8 @@
 #include "engine/layout.h"
 #include "games/beach_game_scene_script.h"
 #include "games/festival_game_scene_script.h"
-#include "games/hen_game_scene_script.h"
 #include "games/group/group_widgets.h"
+#include "games/hen_game_scene_script.h"
 
 namespace {
 template <typename T>

@@ -104,20 +104,20 @@ void ShotsOrJokersGame<State>::BuildCardTable() {
                     .arrived = [this] { tweenCompleteTrouble(); }});
   // In Shots mode the Double card waits for one of its buttons; in Jokers
   // mode a tap closes the win-a-joker panel that stands in for it.
-  this->cards_.Add({.card = Card::Double,
-                    .family = CardFamily::OneSided,
-                    .front = doubleCard,
-                    .clipIn = DoubleClip,
-                    .inState = int32_t(table_.double_.in),
-                    .displayingState = int32_t(table_.double_.displaying),
-                    .outState = int32_t(table_.double_.out),
-                    .tapHides = [this] { return this->JokersMode(); },
-                    .hide = [this] { HideDouble(); },
-                    .firstPicture = "SnitchPimpCard1-nobuttons",
-                    .secondPicture = "SnitchPimpCard2-nobuttons",
-                    .withSecondPicture = {&truthButton->node(), &dareButton->node(),
-                                          &troubleButton->node()},
-                    .arrived = [this] { tweenCompleteDouble(); }});
+  this->cards_.Add(
+      {.card = Card::Double,
+       .family = CardFamily::OneSided,
+       .front = doubleCard,
+       .clipIn = DoubleClip,
+       .inState = int32_t(table_.double_.in),
+       .displayingState = int32_t(table_.double_.displaying),
+       .outState = int32_t(table_.double_.out),
+       .tapHides = [this] { return this->JokersMode(); },
+       .hide = [this] { HideDouble(); },
+       .firstPicture = "SnitchPimpCard1-nobuttons",
+       .secondPicture = "SnitchPimpCard2-nobuttons",
+       .withSecondPicture = {&truthButton->node(), &dareButton->node(), &troubleButton->node()},
+       .arrived = [this] { tweenCompleteDouble(); }});
 }
 
 template <typename State>
@@ -135,7 +135,8 @@ void ShotsOrJokersGame<State>::Start() {
   // 3, 4. The card-die.
   this->ResetCardDie();
   // 5. At most the game's number of players.
-  while (Roster().GetNumberOfPlayers() > this->group_.maxPlayers) Roster().DecreaseNumberOfPlayers();
+  while (Roster().GetNumberOfPlayers() > this->group_.maxPlayers)
+    Roster().DecreaseNumberOfPlayers();
   Roster().SetMaxPlayers(this->group_.maxPlayers);
   // 6. The buttons.
   truthButton->Released.Add([this](engine::Button& b) { truthButton_ButtonUpEvent(b); });

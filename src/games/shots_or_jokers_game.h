@@ -19,8 +19,8 @@ class ShotsOrJokersGame : public GroupDiceGame<State> {
 
  public:
   // The cards: Truth and Dare stand for Festival's Mystery and Mission.
-  engine::Node *truthCard = nullptr, *dareCard = nullptr, *goCard = nullptr,
-               *battleCard = nullptr, *troubleCard = nullptr, *doubleCard = nullptr;
+  engine::Node *truthCard = nullptr, *dareCard = nullptr, *goCard = nullptr, *battleCard = nullptr,
+               *troubleCard = nullptr, *doubleCard = nullptr;
   // The Double card's buttons.
   engine::Button *truthButton = nullptr, *dareButton = nullptr, *troubleButton = nullptr;
   // Sounds and card-die pictures; the Truth and Dare kinds' under the game's

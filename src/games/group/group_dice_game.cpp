@@ -211,8 +211,9 @@ void GroupDiceGame<State>::generatePlayerTargetDialog() {
     if (!player) continue;
     const std::string picture = "choose_" + player->name;
     glm::vec2 at = TargetButtonPlace(group_.perRow, n, p);
-    engine::Node& target = container.CreateChild(player->name, {at.x, group_.targetHeight, at.y},
-                                         {90.0f, 0.0f, 0.0f}, glm::vec3(group_.targetScale));
+    engine::Node& target =
+        container.CreateChild(player->name, {at.x, group_.targetHeight, at.y}, {90.0f, 0.0f, 0.0f},
+                              glm::vec3(group_.targetScale));
     auto& sprite = target.Add<engine::Sprite>();
     sprite.collection = characterSpriteCollection;
     sprite.size = glm::vec2(kTargetPictureSize);
@@ -270,7 +271,8 @@ void GroupDiceGame<State>::CharacterChoiceStep() {
     if (c->chosen) Roster().SetPlayer(k++, CharacterName(c->sprite()->CurrentName()), c->group);
   for (k = 1; k <= n; ++k) {
     playerRows[size_t(k)]->SetActive(true);
-    if (Player* p = Roster().GetPlayer(k)) playerAvatarDict[k]->SetSprite("avatar_" + Lower(p->name));
+    if (Player* p = Roster().GetPlayer(k))
+      playerAvatarDict[k]->SetSprite("avatar_" + Lower(p->name));
   }
   generatePlayerTargetDialog();
   // Play begins with player 1, whatever the set-up dialogs did to the turn.

@@ -58,18 +58,16 @@ class GroupDiceGame : public DiceCardGame<State> {
   void HideWinJokerDialog();
   void generatePlayerTargetDialog();
 
-  bool JokersMode() const {
-    return PlayerManager::GetInstance().GetGameMode() == GameMode::Jokers;
-  }
+  bool JokersMode() const { return PlayerManager::GetInstance().GetGameMode() == GameMode::Jokers; }
   // The players are set: the character choice is complete.
   bool PlayersSet() const { return playersSet_; }
 
  protected:
   struct GroupRules {
     int maxPlayers;
-    int perRow;            // target buttons per row: 3 or 4
-    float targetScale;     // of a target button's picture, all three axes
-    float targetHeight;    // its local y
+    int perRow;             // target buttons per row: 3 or 4
+    float targetScale;      // of a target button's picture, all three axes
+    float targetHeight;     // its local y
     glm::vec3 containerAt;  // "characterContainer" in the losing-player dialog
     bool modeDialog;        // the game opens on the shots-or-jokers choice
     bool payAJokerAtOpen;   // shown from the start (else only with its cards)

@@ -1,0 +1,127 @@
+#pragma once
+// The Hen and Festival screens as shipped, on a test clock, with the steps a
+// group goes through: the mode, the number of players, the characters.
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "app/scenes.h"
+#include "core/player_manager.h"
+#include "engine/audio.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "games/festival_game_scene_script.h"
+#include "games/hen_game_scene_script.h"
+#include "support/engine_fixture.h"
+
+namespace gamestest {
+
+template <typename Game>
+struct GroupScreen;
+template <>
+struct GroupScreen<HenGameSceneScript> {
+  static constexpr const char* kScene = "HenGameScreen";
+  static constexpr const char* kLayout = "layouts/hen.json";
+};
+template <>
+struct GroupScreen<FestivalGameSceneScript> {
+  static constexpr const char* kScene = "FestivalGameScreen";
+  static constexpr const char* kLayout = "layouts/festival.json";
+};
+
+template <typename Game>
+class GroupTest : public testsupport::EngineTest {
+ protected:
+  using State = decltype(Game::gameState);
+
+  void SetUp() override {
+    RegisterBehaviours();
+    engine_->RegisterLayoutScene(GroupScreen<Game>::kScene, GroupScreen<Game>::kLayout);
+    engine::Random::Seed(5);
+    Reopen();
+  }
+  void Reopen() {
+    engine::Input::Reset();
+    auto& screen = Open(GroupScreen<Game>::kScene);
+    game_ = screen.template FindBehaviour<Game>();
+    ASSERT_NE(game_, nullptr) << (log_.Lines().empty() ? "" : log_.Lines().back());
+    dice_ = game_->swipeControl;
+    RunSeconds(1.5);  // the die lands
+    if (auto* r = engine::Audio::Recorder()) r->Clear();
+  }
+
+  State S() const { return game_->gameState; }
+  // The state a kind is in while on display, coming in or leaving.
+  State Shown(Card c) const { return State(game_->Cards().Find(c)->displayingState); }
+  State Leaving(Card c) const { return State(game_->Cards().Find(c)->outState); }
+  double Until(State s, double limit = 10.0) {
+    double start = engine::Time::Now();
+    while (game_->gameState != s) {
+      if (engine::Time::Now() - start > limit) return -1.0;
+      Frames(1);
+    }
+    return engine::Time::Now() - start;
+  }
+  engine::Node* OnScreen(const std::string& name) { return engine_->Live()->FindOnScreen(name); }
+  // Taps a node on the screen, as a player would; false when it is not there.
+  bool TapNode(const std::string& name) {
+    engine::Node* n = OnScreen(name);
+    if (!n) return false;
+    glm::vec2 at = engine::Input::ToTopLeft(engine_->Live()->ScreenPointOf(*n));
+    Tap(at.x, at.y);
+    return true;
+  }
+  void TapTable() { Tap(300, 540); }
+  std::vector<std::string> Sounds() const {
+    auto* r = engine::Audio::Recorder();
+    return r ? r->Started() : std::vector<std::string>{};
+  }
+
+  void PlayShots() {
+    ASSERT_TRUE(TapNode("shotsButton"));
+    RunSeconds(1.1);
+  }
+  // Jokers, n players, the characters picked in this order.
+  void PlayJokers(int n, std::vector<std::string> picks = {}) {
+    static const char* kAll[] = {"Pirate",    "Unicorn", "Rocker",  "Diva",  "Wizard",
+                                 "Astronaut", "Cowboy",  "Mermaid", "Robot", "Vampire"};
+    if (picks.empty()) picks.assign(kAll, kAll + n);
+    ASSERT_TRUE(TapNode("jokersButton"));
+    for (int i = 1; i < n; ++i) ASSERT_TRUE(TapNode("MoreButton"));
+    ASSERT_TRUE(TapNode("NumberOfPlayersDoneButton"));
+    Frames(1);
+    for (auto& p : picks) ASSERT_TRUE(TapNode(p)) << p;
+    Frames(1);
+    ASSERT_EQ(S(), State::Idle);
+    RunSeconds(1.1);
+  }
+  // Brings the die to rest with that face up; the rest is reported next frame.
+  void StopDieOn(int face) {
+    static const glm::vec3 kUp[7] = {{},          {0, 0, -90}, {90, 0, 0}, {0, 0, 0},
+                                     {180, 0, 0}, {-90, 0, 0}, {0, 0, 90}};
+    game_->gameState = State::DiceRolling;
+    dice_->isDiceThrowable = false;
+    dice_->diceClone->rotation = kUp[face];
+    dice_->DiceBody()->Halt();
+    dice_->hasDiceStopped = false;
+    dice_->stopTime = DiceSwipeControl::kRestSeconds - float(1.5 * testsupport::kFrame);
+    Frames(2);
+  }
+  // The face that brings a kind in this game.
+  int FaceOf(Card c) const {
+    static const Card kHen[6] = {Card::Double, Card::Truth,  Card::Go,
+                                 Card::Dare,   Card::Battle, Card::Trouble};
+    static const Card kFestival[6] = {Card::Double, Card::Battle, Card::Go,
+                                      Card::Dare,   Card::Truth,  Card::Trouble};
+    const Card* faces = std::is_same_v<Game, HenGameSceneScript> ? kHen : kFestival;
+    for (int f = 1; f <= 6; ++f)
+      if (faces[f - 1] == c) return f;
+    return 0;
+  }
+  PlayerManager& Roster() const { return PlayerManager::GetInstance(); }
+
+  Game* game_ = nullptr;
+  DiceSwipeControl* dice_ = nullptr;
+};
+
+}  // namespace gamestest

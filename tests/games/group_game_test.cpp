@@ -1,0 +1,480 @@
+// Hen and Festival: the same rules on two tables. Each test runs on both
+// screens; the group layer's own rules (the character choice, the target
+// buttons, the joker consequences) are checked through them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <tuple>
+
+#include "engine/clock.h"
+#include "engine/layout.h"
+#include "engine/storage.h"
+#include "group_fixture.h"
+
+namespace {
+
+using engine::Input;
+using gamestest::GroupTest;
+
+template <typename Game>
+class GroupGameTest : public GroupTest<Game> {};
+using Games = ::testing::Types<HenGameSceneScript, FestivalGameSceneScript>;
+TYPED_TEST_SUITE(GroupGameTest, Games);
+
+TYPED_TEST(GroupGameTest, EachFaceShowsItsCardInShotsMode) {
+  using State = typename TestFixture::State;
+  this->PlayShots();
+  for (Card c : {Card::Truth, Card::Dare, Card::Go, Card::Battle, Card::Trouble, Card::Double}) {
+    this->StopDieOn(this->FaceOf(c));
+    const CardKind* k = this->game_->Cards().ByState(int32_t(this->S()));
+    ASSERT_NE(k, nullptr) << CardName(c);
+    EXPECT_EQ(k->card, c);
+    EXPECT_EQ(int32_t(this->S()), k->inState) << CardName(c);
+    ASSERT_GE(this->Until(State(k->displayingState)), 0.0) << CardName(c);
+    if (c == Card::Double) {
+      this->RunSeconds(1.1);
+      this->game_->dareButton->Released.Raise(*this->game_->dareButton);
+      k = this->game_->Cards().Find(Card::Dare);
+      ASSERT_GE(this->Until(State(k->displayingState)), 0.0);
+    }
+    this->TapTable();
+    ASSERT_GE(this->Until(State::Idle), 0.0) << CardName(c);
+  }
+  EXPECT_EQ(PlayerManager::GetInstance().GetGameMode(), GameMode::Shots);
+}
+
+// The die is locked through the set-up dialogs and comes free a second after
+// the shots choice or the completed character choice; a release on a dialog
+// button never throws it.
+TYPED_TEST(GroupGameTest, TheDieIsLockedUntilThePlayersAreReady) {
+  int throws = 0;
+  this->dice_->DiceThrown.Add([&](DiceSwipeControl&, const DiceEventArgs&) { ++throws; });
+  this->RunSeconds(2.0);
+  EXPECT_FALSE(this->dice_->isDiceThrowable) << "locked on the mode choice";
+  this->TapTable();
+  ASSERT_TRUE(this->TapNode("jokersButton"));
+  ASSERT_TRUE(this->TapNode("MoreButton"));
+  ASSERT_TRUE(this->TapNode("NumberOfPlayersDoneButton"));
+  this->RunSeconds(2.0);
+  EXPECT_FALSE(this->dice_->isDiceThrowable) << "locked on the character choice";
+  ASSERT_TRUE(this->TapNode("Pirate"));
+  ASSERT_TRUE(this->TapNode("Robot"));
+  EXPECT_EQ(this->S(), TestFixture::State::Idle);
+  this->RunSeconds(0.9);
+  EXPECT_FALSE(this->dice_->isDiceThrowable);
+  this->RunSeconds(0.2);
+  EXPECT_TRUE(this->dice_->isDiceThrowable);
+  EXPECT_EQ(throws, 0);
+
+  this->Reopen();
+  this->PlayShots();
+  EXPECT_TRUE(this->dice_->isDiceThrowable) << "a second after the shots choice";
+  EXPECT_EQ(throws, 0);
+}
+
+// The character prompt: the first half of the picks (rounded up) go to group
+// 1, the rest to group 2; the group sound plays at each switch but not when
+// the first prompt replaces the initial text; an un-picked tile no longer
+// counts, and when picked again takes the group of that moment.
+using HenChoiceTest = GroupTest<HenGameSceneScript>;
+TEST_F(HenChoiceTest, GroupsFollowTheCountOfPicks) {
+  struct Case {
+    int players;
+    std::vector<std::string> taps;  // a name tapped twice is un-picked
+    std::vector<int> groups;        // of the players as set, in tile order
+    int groupClips;
+  };
+  const Case cases[] = {
+      // The single pick completes the choice; the prompt has moved on to
+      // group 2's as it did, with its sound.
+      {1, {"Pirate"}, {1}, 1},
+      {4, {"Pirate", "Unicorn", "Rocker", "Diva"}, {1, 1, 2, 2}, 1},
+      {5, {"Pirate", "Unicorn", "Rocker", "Diva", "Wizard"}, {1, 1, 1, 2, 2}, 1},
+      // Three picked; un-picking one keeps group 2's prompt, a second brings
+      // back group 1's (a sound), the next pick is in group 1 (a sound).
+      {4,
+       {"Pirate", "Unicorn", "Rocker", "Rocker", "Unicorn", "Diva", "Wizard", "Cowboy"},
+       {1, 1, 2, 2},
+       3},
+  };
+  for (const auto& c : cases) {
+    Reopen();
+    ASSERT_TRUE(TapNode("jokersButton"));
+    for (int i = 1; i < c.players; ++i) ASSERT_TRUE(TapNode("MoreButton"));
+    ASSERT_TRUE(TapNode("NumberOfPlayersDoneButton"));
+    Frames(1);
+    EXPECT_NE(game_->chooseCharactersTextMesh->Committed(), "Choose your characters");
+    for (auto& name : c.taps) ASSERT_TRUE(TapNode(name)) << name;
+    Frames(1);
+    auto sounds = Sounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "GroupClip"), c.groupClips)
+        << c.players << " players";
+    std::vector<int> groups;
+    for (int k = 1; k <= c.players; ++k)
+      if (Player* p = Roster().GetPlayer(k)) groups.push_back(p->group);
+    EXPECT_EQ(groups, c.groups) << c.players << " players";
+    EXPECT_EQ(Roster().GetCurrentPlayerInt(), 1);
+    EXPECT_EQ(S(), HenGameState::Idle);
+  }
+}
+
+// Both rules for every number of players, against the tables the game's
+// layout was drawn from.
+TEST(TargetButtons, PlacesForEveryNumberOfPlayers) {
+  using P = std::vector<glm::vec2>;
+  const P three[7] = {
+      {},
+      {{0, 0}},
+      {{0, 0}, {340, 0}},
+      {{0, 0}, {340, 0}, {-340, 0}},
+      {{-340, 120}, {0, 120}, {-340, -230}, {0, -230}},
+      {{-340, 120}, {0, 120}, {-340, -230}, {0, -230}, {340, -230}},
+      {{-340, 120}, {0, 120}, {340, 120}, {0, -230}, {340, -230}, {-340, -230}},
+  };
+  const P four[9] = {
+      {},
+      {{-175, 0}},
+      {{-175, 0}, {165, 0}},
+      {{-175, 0}, {165, 0}, {505, 0}},
+      {{-175, 0}, {165, 0}, {505, 0}, {-515, 0}},
+      {{-510, 120}, {-170, 120}, {505, -230}, {-515, -230}, {-175, -230}},
+      {{-510, 120}, {-170, 120}, {170, 120}, {-515, -230}, {-175, -230}, {165, -230}},
+      {{-510, 120}, {-170, 120}, {170, 120}, {-515, -230}, {-175, -230}, {165, -230}, {505, -230}},
+      {{-510, 120},
+       {-170, 120},
+       {170, 120},
+       {510, 120},
+       {-175, -230},
+       {165, -230},
+       {505, -230},
+       {-515, -230}},
+  };
+  for (int n = 1; n <= 6; ++n)
+    for (int p = 1; p <= n; ++p)
+      EXPECT_EQ(TargetButtonPlace(3, n, p), three[n][size_t(p - 1)]) << n << " players, " << p;
+  for (int n = 1; n <= 8; ++n)
+    for (int p = 1; p <= n; ++p)
+      EXPECT_EQ(TargetButtonPlace(4, n, p), four[n][size_t(p - 1)]) << n << " players, " << p;
+}
+
+TYPED_TEST(GroupGameTest, TheLosingPlayerDialogHasAButtonPerPlayerAndMovesAJoker) {
+  using State = typename TestFixture::State;
+  this->PlayJokers(3);
+  auto* container = this->game_->playerLoseDialog->FindChild("characterContainer");
+  ASSERT_NE(container, nullptr);
+  ASSERT_EQ(container->children().size(), 3u);
+  EXPECT_EQ(container->children()[2]->name, "Rocker");
+  struct Case {
+    const char* pick;
+    int me, picked;  // jokers after
+  };
+  // Player 1 (Pirate) picks themselves: +1 and -1. Then player 2 (Unicorn)
+  // takes one from Rocker.
+  for (auto [pick, mine, theirs] : {Case{"Pirate", 1, 1}, Case{"Rocker", 2, 0}}) {
+    Player* me = this->Roster().GetCurrentPlayer();
+    this->StopDieOn(this->FaceOf(Card::Go));
+    ASSERT_GE(this->Until(State::Displaying_Go), 0.0);
+    this->TapTable();
+    ASSERT_GE(this->Until(State::ChooseLosingPlayer), 0.0);
+    this->RunSeconds(1.5);
+    EXPECT_FALSE(this->dice_->isDiceThrowable) << "locked until a player is picked";
+    this->TapTable();
+    EXPECT_EQ(this->S(), State::ChooseLosingPlayer) << "taps elsewhere do nothing";
+    ASSERT_TRUE(this->TapNode(pick));
+    EXPECT_EQ(this->S(), State::Idle);
+    EXPECT_EQ(me->jokers, mine) << pick;
+    EXPECT_EQ(this->Roster().GetPlayerByName(pick)->jokers, theirs) << pick;
+    EXPECT_FALSE(this->game_->playerLoseDialog->activeSelf());
+    this->RunSeconds(1.1);
+    EXPECT_TRUE(this->dice_->isDiceThrowable);
+  }
+  EXPECT_EQ(this->Roster().GetCurrentPlayerInt(), 3);
+}
+
+TYPED_TEST(GroupGameTest, ABattleCostsTheLosingGroupAndPaysTheOther) {
+  using State = typename TestFixture::State;
+  for (int losing : {1, 2}) {
+    this->Reopen();
+    this->PlayJokers(4);  // Pirate, Unicorn in group 1; Rocker, Diva in group 2
+    this->StopDieOn(this->FaceOf(Card::Battle));
+    ASSERT_GE(this->Until(State::Displaying_Battle), 0.0);
+    EXPECT_EQ(this->game_->backsideTarget->CurrentName(), "jokerGroup-en");
+    this->TapTable();
+    ASSERT_GE(this->Until(State::ChooseLosingGroup), 0.0);
+    this->log_.Clear();
+    ASSERT_TRUE(this->TapNode(losing == 1 ? "group1Button" : "group2Button"));
+    for (int k = 1; k <= 4; ++k) {
+      Player* p = this->Roster().GetPlayer(k);
+      EXPECT_EQ(p->jokers, p->group == losing ? 0 : 2) << p->name;
+    }
+    EXPECT_EQ(this->log_.Count("Removing a joker from"), 2);
+    EXPECT_EQ(this->log_.Count("Adding a joker to"), 2);
+    EXPECT_EQ(this->S(), State::Idle);
+    EXPECT_EQ(this->Roster().GetCurrentPlayerInt(), 2);
+  }
+}
+
+// Trouble and Double in Jokers mode are panels: a joker lost or won, the next
+// tap closes the panel and passes the turn. Counts have no floor.
+TYPED_TEST(GroupGameTest, TroubleAndDoublePanelsInJokersMode) {
+  using State = typename TestFixture::State;
+  this->PlayJokers(2);
+  Player* first = this->Roster().GetPlayer(1);
+  first->jokers = 0;
+  const glm::vec3 layoutAt(960, 560, 0);
+  for (auto [card, panel, after] : {std::tuple{Card::Trouble, "loseJokerDialog", -1},
+                                    std::tuple{Card::Double, "winJokerDialog", 0}}) {
+    engine::Audio::Recorder()->Clear();
+    ASSERT_EQ(this->Roster().GetCurrentPlayerInt(), 1);
+    this->StopDieOn(this->FaceOf(card));
+    EXPECT_EQ(this->S(), this->Shown(card)) << "straight on display";
+    EXPECT_EQ(first->jokers, after);
+    EXPECT_NE(this->OnScreen(panel), nullptr);
+    EXPECT_EQ(this->engine_->Live()->FindNode(panel)->position, layoutAt);
+    EXPECT_TRUE(this->Sounds().empty()) << "no card, no sound";
+    this->TapTable();
+    EXPECT_EQ(this->S(), State::Idle);
+    EXPECT_EQ(this->OnScreen(panel), nullptr);
+    EXPECT_EQ(this->Roster().GetCurrentPlayerInt(), 2) << "the turn passed once";
+    this->Roster().NextPlayer();  // back to player 1 for the next case
+    this->RunSeconds(1.1);
+  }
+  EXPECT_EQ(first->jokers, 0);
+}
+
+// A panel has two places, the layout's and 2000 units away: hiding or showing
+// twice changes nothing.
+TYPED_TEST(GroupGameTest, JokerPanelsShowAndHideIdempotently) {
+  engine::Node* lose = this->game_->loseJokerDialog;
+  const glm::vec3 hidden = lose->position;
+  this->game_->HideLoseJokerDialog();
+  EXPECT_EQ(lose->position, hidden);
+  this->game_->ShowLoseJokerDialog();
+  this->game_->ShowLoseJokerDialog();
+  EXPECT_EQ(lose->position, hidden - glm::vec3(2000, 0, 0));
+  this->game_->HideLoseJokerDialog();
+  this->game_->HideLoseJokerDialog();
+  EXPECT_EQ(lose->position, hidden);
+}
+
+// Paying a joker on a Truth or Dare: the press is a tap that sends the card
+// away, the release takes the joker from whoever pressed, and the turn passes
+// when the card has left. The button shows only with those cards.
+TYPED_TEST(GroupGameTest, PayingAJokerSkipsATruthOrDare) {
+  using State = typename TestFixture::State;
+  this->PlayJokers(3);
+  EXPECT_EQ(this->OnScreen("payAJokerButton"), nullptr) << "hidden in Idle";
+  this->game_->payAJokerButton_ButtonUpEvent(*this->game_->payAJokerButton);
+  EXPECT_EQ(this->Roster().GetPlayer(1)->jokers, 1) << "nothing to pay for";
+  for (Card c : {Card::Truth, Card::Dare}) {
+    Player* me = this->Roster().GetCurrentPlayer();
+    this->StopDieOn(this->FaceOf(c));
+    ASSERT_GE(this->Until(this->Shown(c)), 0.0);
+    engine::Node* pay = this->OnScreen("payAJokerButton");
+    ASSERT_NE(pay, nullptr) << CardName(c);
+    glm::vec2 at = Input::ToTopLeft(this->engine_->Live()->ScreenPointOf(*pay));
+    Input::FeedPointerDown(at);
+    this->Frames(1);
+    EXPECT_EQ(this->S(), this->Leaving(c)) << "the press sends the card away";
+    this->RunSeconds(2.0);  // held until the card has gone and the turn passed
+    Input::FeedPointerUp(at);
+    this->Frames(1);
+    EXPECT_EQ(me->jokers, 0) << "paid by the one who pressed";
+    EXPECT_EQ(this->S(), State::Idle);
+    EXPECT_EQ(this->OnScreen("payAJokerButton"), nullptr) << "gone with its card";
+  }
+  EXPECT_EQ(this->Roster().GetPlayer(3)->jokers, 1);
+  EXPECT_EQ(this->Roster().GetCurrentPlayerInt(), 3);
+  // Not on a Go card.
+  this->StopDieOn(this->FaceOf(Card::Go));
+  ASSERT_GE(this->Until(State::Displaying_Go), 0.0);
+  EXPECT_EQ(this->OnScreen("payAJokerButton"), nullptr);
+  this->game_->payAJokerButton_ButtonUpEvent(*this->game_->payAJokerButton);
+  EXPECT_EQ(this->Roster().GetPlayer(3)->jokers, 1);
+  EXPECT_EQ(this->S(), State::Displaying_Go);
+}
+
+TYPED_TEST(GroupGameTest, TheHighlightFollowsTheTurn) {
+  using State = typename TestFixture::State;
+  this->PlayJokers(3);
+  auto lit = [this] {
+    std::vector<int> on;
+    for (int k = 1; k <= 3; ++k)
+      if (this->game_->playerAvatarDict[k]->CurrentName().find("_active") != std::string::npos)
+        on.push_back(k);
+    return on;
+  };
+  EXPECT_EQ(lit(), std::vector<int>{1});
+  EXPECT_EQ(this->game_->playerAvatarDict[1]->CurrentName(), "avatar_pirate_active");
+  for (int next : {2, 3, 1}) {
+    this->StopDieOn(this->FaceOf(Card::Truth));
+    ASSERT_GE(this->Until(this->Shown(Card::Truth)), 0.0);
+    this->TapTable();
+    ASSERT_GE(this->Until(State::Idle), 0.0);
+    this->Frames(1);
+    EXPECT_EQ(lit(), std::vector<int>{next});
+  }
+}
+
+// Shots mode: the Double card's buttons bring the chosen card a second later,
+// act only while it is on display, and a tap in that second puts the chosen
+// card in place with the Double card gone, so one card is on the screen.
+TYPED_TEST(GroupGameTest, DoubleCardButtonsInShotsMode) {
+  using State = typename TestFixture::State;
+  this->PlayShots();
+  this->StopDieOn(this->FaceOf(Card::Double));
+  EXPECT_FALSE(this->game_->dareButton->node().ActiveInHierarchy()) << "not while it flies in";
+  ASSERT_GE(this->Until(State::Displaying_Double), 0.0);
+  this->TapTable();
+  EXPECT_EQ(this->S(), State::Displaying_Double) << "taps do nothing";
+  this->RunSeconds(1.05);
+  EXPECT_EQ(this->game_->Cards().PictureOf(Card::Double)->CurrentName(),
+            "SnitchPimpCard2-nobuttons");
+  engine::Audio::Recorder()->Clear();
+  ASSERT_TRUE(this->TapNode("dareButton"));
+  EXPECT_EQ(int32_t(this->S()), this->game_->Cards().Find(Card::Dare)->inState);
+  const std::string text = this->game_->cardText->Committed();
+  this->game_->truthButton->Released.Raise(*this->game_->truthButton);
+  this->game_->troubleButton->Released.Raise(*this->game_->troubleButton);
+  EXPECT_EQ(this->game_->cardText->Committed(), text) << "no second card";
+  auto sounds = this->Sounds();
+  ASSERT_EQ(sounds.size(), 2u);
+  EXPECT_EQ(sounds[0], "ButtonSound");
+  EXPECT_EQ(sounds[1], this->game_->dareClip);
+  this->RunSeconds(0.2);
+  this->TapTable();  // hurried
+  this->Frames(2);
+  EXPECT_EQ(this->S(), this->Shown(Card::Dare));
+  EXPECT_EQ(this->game_->doubleCard->position.x, CardPresenter::kGone);
+  EXPECT_EQ(this->game_->dareCard->position.x, CardPresenter::kInView);
+  EXPECT_EQ(this->OnScreen("dareButton"), nullptr);
+  this->TapTable();
+  ASSERT_GE(this->Until(State::Idle), 0.0);
+  this->RunSeconds(1.1);
+  EXPECT_EQ(this->game_->Cards().PictureOf(Card::Double)->CurrentName(),
+            "SnitchPimpCard1-nobuttons");
+}
+
+TYPED_TEST(GroupGameTest, TheTroubleCardChangesItsPictureInShotsMode) {
+  using State = typename TestFixture::State;
+  this->PlayShots();
+  this->StopDieOn(this->FaceOf(Card::Trouble));
+  ASSERT_GE(this->Until(State::Displaying_Trouble), 0.0);
+  engine::Sprite* picture = this->game_->Cards().PictureOf(Card::Trouble);
+  engine::Audio::Recorder()->Clear();
+  this->RunSeconds(0.9);
+  EXPECT_EQ(picture->CurrentName(), "ShotCard1");
+  this->RunSeconds(0.2);
+  EXPECT_EQ(picture->CurrentName(), "ShotCard2");
+  EXPECT_EQ(this->Sounds(), std::vector<std::string>{"SecondShotClip"});
+  this->TapTable();
+  ASSERT_GE(this->Until(State::Idle), 0.0);
+  this->RunSeconds(1.1);
+  EXPECT_EQ(picture->CurrentName(), "ShotCard1");
+}
+
+// The die is armed only if the game is idle when the wait ends, so a card is
+// never on display with the die throwable.
+TYPED_TEST(GroupGameTest, TheDieIsArmedOnlyWhenIdle) {
+  this->PlayShots();
+  this->dice_->isDiceThrowable = false;
+  this->game_->ActivateDiceAfterDelay(1.0f);
+  this->StopDieOn(this->FaceOf(Card::Truth));
+  this->RunSeconds(1.2);
+  EXPECT_FALSE(this->dice_->isDiceThrowable);
+}
+
+TYPED_TEST(GroupGameTest, TheBackKeyQuitsFromAnyState) {
+  Input::FeedEscape();
+  this->Frames(1);
+  EXPECT_TRUE(this->engine_->QuitRequested());
+}
+
+TYPED_TEST(GroupGameTest, TheCharacterDialogMustHoldEnoughCharacters) {
+  RegisterBehaviours();
+  auto text = engine::Storage::ReadFile(engine::Storage::ResourcesDir() /
+                                        gamestest::GroupScreen<TypeParam>::kLayout);
+  ASSERT_TRUE(text);
+  // The shipped layout holds ten; one short of the game's maximum must fail.
+  const int max = std::is_same_v<TypeParam, HenGameSceneScript> ? 6 : 8;
+  auto parts = engine::Storage::ReadFile(engine::Storage::ResourcesDir() /
+                                         "layouts/parts/group_dialogs.json");
+  ASSERT_TRUE(parts);
+  auto doc = nlohmann::json::parse(*parts);
+  for (auto& n : doc["nodes"])
+    if (n["name"] == "CharactersDialog") {
+      auto& kids = n["children"];
+      int tiles = 0;
+      for (auto it = kids.begin(); it != kids.end();)
+        if (it->contains("behaviours") && ++tiles >= max)
+          it = kids.erase(it);
+        else
+          ++it;
+    }
+  auto dir = testsupport::FreshTempDir("short-cast");
+  std::filesystem::copy(engine::Storage::ResourcesDir() / "layouts", dir / "layouts",
+                        std::filesystem::copy_options::recursive);
+  ASSERT_TRUE(
+      engine::Storage::WriteFileAtomic(dir / "layouts/parts/group_dialogs.json", doc.dump()));
+  const auto resources = engine::Storage::ResourcesDir();
+  engine::Storage::SetResourcesDir(dir);
+  std::string error;
+  auto screen = engine::Layout::Load("G", gamestest::GroupScreen<TypeParam>::kLayout, &error);
+  engine::Storage::SetResourcesDir(resources);
+  EXPECT_EQ(screen, nullptr);
+  EXPECT_NE(error.find("the character dialog holds " + std::to_string(max - 1)), std::string::npos)
+      << error;
+}
+
+// Random presses, swipes and releases, with the dialogs' buttons pressed now
+// and then: each mode comes back to a throwable die after every card.
+TYPED_TEST(GroupGameTest, RandomTapsNeverWedgeTheGame) {
+  using State = typename TestFixture::State;
+  for (bool jokers : {false, true}) {
+    this->Reopen();
+    jokers ? this->PlayJokers(4) : this->PlayShots();
+    std::mt19937 rng(jokers ? 7 : 8);
+    std::uniform_real_distribution<float> x(0, 1920), y(0, 1080);
+    std::uniform_int_distribution<int> action(0, 9);
+    static const char* kButtons[] = {"truthButton",  "dareButton",   "troubleButton",
+                                     "group1Button", "group2Button", "payAJokerButton",
+                                     "Pirate",       "Rocker"};
+    int cards = 0;
+    double idleSince = -1;
+    for (int frame = 0; frame < 4000; ++frame) {
+      switch (action(rng)) {
+        case 0:
+          Input::FeedPointerDown({x(rng), y(rng)});
+          break;
+        case 1:
+          Input::FeedPointerMove({x(rng), y(rng)});
+          break;
+        case 2:
+          Input::FeedPointerUp({x(rng), y(rng)});
+          break;
+        case 3:
+          if (!Input::PointerHeld()) this->TapNode(kButtons[rng() % 8]);
+          break;
+        default:
+          break;
+      }
+      State before = this->S();
+      this->Frames(1);
+      if (before != State::Idle && this->S() == State::Idle) ++cards;
+      double now = engine::Time::Now();
+      if (this->S() == State::Idle) {
+        if (idleSince < 0) idleSince = now;
+        ASSERT_FALSE(now - idleSince > 1.2 && !this->dice_->isDiceThrowable)
+            << "frame " << frame << (jokers ? " jokers" : " shots");
+      } else {
+        idleSince = -1;
+      }
+    }
+    EXPECT_GT(cards, 5) << (jokers ? "jokers" : "shots");
+  }
+}
+
+}  // namespace
