@@ -1,9 +1,10 @@
 # The two everyday commands:
-#   make run   installs what is needed, builds and starts the game
+#   make run   installs what is needed, builds the game alone and starts it
 #   make test  installs what is needed, builds and runs every test
+# and for packagers: make package (a .deb in build/release/packages/).
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build release bench asan-test format clean
+.PHONY: run test deps build release package bench asan-test format clean
 
 deps:
 	./scripts/install-deps.sh
@@ -14,6 +15,9 @@ release: deps
 
 run: release
 	./build/release/src/app/partygame $(ARGS)
+
+package: release
+	cmake --build --preset release --target package
 
 build: deps
 	cmake --preset dev
@@ -27,8 +31,10 @@ asan-test: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-bench: release
-	./bench/run.sh build/release
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	./bench/run.sh build/bench
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

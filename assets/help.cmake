@@ -1,7 +1,7 @@
 # Help pages: each assets/help/<name>.txt becomes pictures/help/<name>.png.
-# tools/helpgen lays the text out in the game's style as an SVG in the build
-# folder (and stops the build when a page's text no longer fits); rsvg-convert
-# then draws it like every other picture.
+# tools/helpgen lays the text out in the game's style as an SVG in the build's
+# helpgen/ folder, outside the resources (and stops the build when a page's
+# text no longer fits); rsvg-convert then draws it like every other picture.
 find_program(PG_PYTHON3 python3 REQUIRED)
 
 set(PG_HELPGEN_DIR ${PROJECT_SOURCE_DIR}/tools/helpgen)
@@ -12,7 +12,7 @@ set(PG_HELPGEN_DEPS
 file(GLOB PG_HELP_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/help/*.txt)
 foreach(src ${PG_HELP_SOURCES})
   get_filename_component(name ${src} NAME_WE)
-  set(svg ${CMAKE_CURRENT_BINARY_DIR}/help/${name}.svg)
+  set(svg ${CMAKE_BINARY_DIR}/helpgen/${name}.svg)
   set(png ${PG_ASSETS_DIR}/pictures/help/${name}.png)
   add_custom_command(OUTPUT ${png}
     COMMAND ${PG_PYTHON3} ${PG_HELPGEN_DIR}/helpgen.py ${src} ${svg} --fonts ${PG_FONT_DIR}

@@ -7,7 +7,7 @@
 # Goals: start <= 2x the bare program; headless peak <= 40 MB; window peak
 # <= 30 MB above the bare window.
 set -euo pipefail
-BUILD=$(cd "${1:-build/release}" && pwd)
+BUILD=$(cd "${1:-build/bench}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 game=$BUILD/src/app/partygame
 out=$BUILD/bench/platform-measure

@@ -2,7 +2,7 @@
 # Runs every benchmark program of a build folder, then the whole-process
 # measurements (bench/*.measure.sh), side by side in one run.
 set -euo pipefail
-BUILD=${1:-build/release}
+BUILD=${1:-build/bench}
 here=$(cd "$(dirname "$0")" && pwd)
 for b in "$BUILD"/bench/*_bench; do
   [ -x "$b" ] || continue

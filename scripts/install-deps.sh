@@ -22,6 +22,9 @@ PACKAGES=(
   python3
   # real-window test run under an X server
   xvfb xauth
+  # the install's checks: desktop file and AppStream validators; the Debian
+  # package (dpkg-shlibdeps finds its dependencies, dpkg-deb unpacks it)
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

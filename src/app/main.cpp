@@ -2,9 +2,11 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "app/options.h"
+#include "app/resources_dir.h"
 #include "app/scenes.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -15,10 +17,6 @@
 #include "engine/script.h"
 #include "engine/sdl_platform.h"
 #include "engine/storage.h"
-
-#ifndef PG_DEFAULT_RESOURCES
-#define PG_DEFAULT_RESOURCES "assets"
-#endif
 
 namespace {
 
@@ -62,8 +60,11 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   if (!ParseOptions(argc, argv, opts, exitCode)) return exitCode;
 
-  engine::Storage::SetResourcesDir(opts.resourcesDir.empty() ? PG_DEFAULT_RESOURCES
-                                                             : opts.resourcesDir);
+  const std::filesystem::path resources = opts.resourcesDir.empty()
+                                              ? FindResourcesDir(BinaryDir())
+                                              : std::filesystem::path(opts.resourcesDir);
+  engine::Storage::SetResourcesDir(resources);
+  engine::Log::Write("Built-in resources in " + resources.string());
   if (!opts.dataDir.empty()) engine::Storage::SetDataDir(opts.dataDir);
   if (opts.seed) engine::Random::Seed(*opts.seed);
   ApplySettings(opts);

@@ -14,13 +14,16 @@ void PrintUsage() {
       "  --fullscreen             start in fullscreen (F11 toggles)\n"
       "  --script FILE            run the commands in FILE, then exit\n"
       "  --seed N                 seed every random generator (default: from the clock)\n"
-      "  --data-dir DIR           the per-user data folder\n"
-      "  --resources DIR          the built-in resources folder\n"
+      "  --data-dir DIR           keep downloaded cards and settings in DIR (default: cards\n"
+      "                           in ~/.local/share/partygame, settings in ~/.config/partygame)\n"
+      "  --resources DIR          the built-in resources folder (default: the installed one\n"
+      "                           next to the binary, else the build's)\n"
       "  --screen NAME            start on the screen with that scene name\n"
       "  --content-endpoint URL   content server API base (https), e.g. https://host/Prod/api/\n"
       "  --content-bucket URL     content file store base (https), e.g. https://host/quorvel\n"
       "  --ca-file FILE           an extra trusted root certificate (PEM)\n"
       "  --website-url URL        the address the website button opens\n"
+      "  --version                print the version and exit\n"
       "  --help                   show this text\n");
 }
 
@@ -40,6 +43,10 @@ bool ParseOptions(int argc, char** argv, Options& o, int& exitCode) {
     std::string v;
     if (a == "--help" || a == "-h") {
       PrintUsage();
+      exitCode = 0;
+      return false;
+    } else if (a == "--version") {
+      std::printf("partygame %s\n", PG_VERSION);
       exitCode = 0;
       return false;
     } else if (a == "--headless") {

@@ -19,7 +19,7 @@ struct Options {
   std::string websiteUrl;
 };
 
-// Parses argv. On --help prints the usage and sets exitCode 0; on a bad option
-// or value prints a message and sets exitCode 2. Returns false in both cases.
+// Parses argv. On --help or --version prints the usage or the version and sets exitCode 0; on a bad
+// option or value prints a message and sets exitCode 2. Returns false in both cases.
 bool ParseOptions(int argc, char** argv, Options& out, int& exitCode);
 void PrintUsage();

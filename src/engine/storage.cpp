@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "engine/log.h"
 
@@ -15,41 +17,148 @@ namespace fs = std::filesystem;
 
 namespace engine {
 namespace {
-fs::path& ResDir() {
-  static fs::path p = "assets";
-  return p;
-}
-fs::path& DatDir() {
-  static fs::path p;
-  return p;
+// The folder name under the platform's data and config folders, once only:
+// older versions used partygame/partygame for the data.
+constexpr const char* kAppFolder = "partygame";
+
+struct Folders {
+  fs::path resources = "assets";
+  fs::path data;      // empty until first use, or given by SetDataDir
+  fs::path settings;  // the settings file, worked out together with data
+};
+Folders& F() {
+  static Folders f;
+  return f;
 }
 
-fs::path DefaultDataDir() {
-  if (char* pref = SDL_GetPrefPath("partygame", "partygame")) {
+fs::path PlatformDataDir() {
+  if (char* pref = SDL_GetPrefPath("", kAppFolder)) {
     fs::path p = pref;
     SDL_free(pref);
-    return p;
+    return p.has_filename() ? p : p.parent_path();
   }
-  return fs::temp_directory_path() / "partygame";
+  return fs::temp_directory_path() / kAppFolder;
+}
+
+// $XDG_CONFIG_HOME/partygame, ~/.config/partygame when it is unset (a relative
+// value counts as unset); empty without either.
+fs::path PlatformConfigDir() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / kAppFolder;
+  const char* home = std::getenv("HOME");
+  if (home && *home) return fs::path(home) / ".config" / kAppFolder;
+  return {};
+}
+
+// Renames, or across file systems copies and then removes: the old file goes
+// only once the new one is complete.
+bool MoveFile(const fs::path& from, const fs::path& to, std::string& why) {
+  std::error_code ec;
+  fs::create_directories(to.parent_path(), ec);
+  if (!fs::is_directory(to.parent_path(), ec)) {
+    why = "cannot create " + to.parent_path().string();
+    return false;
+  }
+  fs::rename(from, to, ec);
+  if (!ec) return true;
+  auto bytes = Storage::ReadFile(from);
+  if (!bytes) {
+    why = "cannot read it";
+    return false;
+  }
+  fs::path tmp = to.parent_path() / ("." + to.filename().string() + ".moving");
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out << *bytes;
+    out.close();
+    if (!out) {
+      fs::remove(tmp, ec);
+      why = "cannot write " + to.string();
+      return false;
+    }
+  }
+  fs::rename(tmp, to, ec);
+  if (ec) {
+    fs::remove(tmp, ec);
+    why = "cannot write " + to.string();
+    return false;
+  }
+  fs::remove(from, ec);
+  return true;
+}
+
+// What an older version kept in <data>/partygame: the settings file goes to
+// the config folder, the downloaded cards up into the data folder. Whatever
+// already exists in the new place wins, and nothing is deleted that was not
+// moved; when the settings cannot move they are read where they are.
+void MoveFromTheDoubledFolder(Folders& f) {
+  const fs::path old = f.data / kAppFolder;
+  std::error_code ec;
+  if (!fs::is_directory(old, ec)) return;
+  const fs::path oldSettings = old / Settings::kFileName;
+  if (fs::is_regular_file(oldSettings, ec) && !fs::exists(f.settings, ec)) {
+    std::string why;
+    if (MoveFile(oldSettings, f.settings, why)) {
+      Log::Write("Moved the settings file from " + oldSettings.string() + " to " +
+                 f.settings.string());
+    } else {
+      Log::Write("Could not move the settings file " + oldSettings.string() + " to " +
+                 f.settings.string() + " (" + why + "); reading it where it is");
+      f.settings = oldSettings;
+    }
+  }
+  std::vector<fs::path> entries;
+  for (auto it = fs::directory_iterator(old, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec))
+    if (it->path() != oldSettings) entries.push_back(it->path());
+  bool moved = false;
+  std::string failed;
+  for (const fs::path& from : entries) {
+    const fs::path to = f.data / from.filename();
+    if (fs::exists(to, ec)) continue;
+    fs::rename(from, to, ec);
+    if (ec)
+      failed = from.string();
+    else
+      moved = true;
+  }
+  if (moved)
+    Log::Write("Moved the downloaded cards from " + old.string() + " to " + f.data.string());
+  if (!failed.empty()) Log::Write("Could not move " + failed + " into " + f.data.string());
+  fs::remove(old, ec);  // only when it is empty now
+}
+
+void UsePlatformFolders(Folders& f) {
+  f.data = PlatformDataDir();
+  const fs::path config = PlatformConfigDir();
+  f.settings = (config.empty() ? f.data : config) / Settings::kFileName;
+  MoveFromTheDoubledFolder(f);
 }
 }  // namespace
 
 void Storage::SetResourcesDir(fs::path dir) {
-  ResDir() = std::move(dir);
+  F().resources = std::move(dir);
 }
 void Storage::SetDataDir(fs::path dir) {
-  DatDir() = std::move(dir);
+  auto& f = F();
+  f.data = std::move(dir);
+  f.settings = f.data.empty() ? fs::path() : f.data / Settings::kFileName;
 }
 const fs::path& Storage::ResourcesDir() {
-  return ResDir();
+  return F().resources;
 }
 
 const fs::path& Storage::DataDir() {
-  auto& d = DatDir();
-  if (d.empty()) d = DefaultDataDir();
+  auto& f = F();
+  if (f.data.empty()) UsePlatformFolders(f);
   std::error_code ec;
-  fs::create_directories(d, ec);
-  return d;
+  fs::create_directories(f.data, ec);
+  return f.data;
+}
+
+fs::path Storage::SettingsFile() {
+  DataDir();
+  return F().settings;
 }
 
 std::optional<std::string> Storage::ReadResourceText(std::string_view path) {
@@ -127,7 +236,7 @@ void EnsureLoaded() {
   if (s.loaded) return;
   s.loaded = true;
   s.values.clear();
-  s.file = Storage::DataDir() / Settings::kFileName;
+  s.file = Storage::SettingsFile();
   auto text = Storage::ReadFile(s.file);
   if (!text) return;
   auto j = nlohmann::json::parse(*text, nullptr, false);
@@ -172,6 +281,7 @@ bool Settings::Flush() {
   }
   nlohmann::json j = nlohmann::json::object();
   for (auto& [k, v] : s.values) j[k] = v;
+  if (s.file.has_parent_path()) Storage::CreateDirectories(s.file.parent_path());
   return Storage::WriteFileAtomic(s.file, j.dump(2) + "\n");
 }
 

@@ -14,10 +14,18 @@ namespace engine {
 class Storage {
  public:
   static void SetResourcesDir(std::filesystem::path dir);
+  // A data folder given here (--data-dir) holds the settings file too; an
+  // empty path goes back to the platform's folders.
   static void SetDataDir(std::filesystem::path dir);
   static const std::filesystem::path& ResourcesDir();
-  // The per-user data folder (created on first use).
+  // The per-user data folder for downloaded cards (created on first use): the
+  // one given to SetDataDir, else the platform's ($XDG_DATA_HOME/partygame on
+  // Linux). The first use of the platform's folder moves in what an older
+  // version kept in its doubled folder (partygame/partygame).
   static const std::filesystem::path& DataDir();
+  // Where the settings file is: in a data folder given to SetDataDir, else in
+  // $XDG_CONFIG_HOME/partygame (default ~/.config/partygame).
+  static std::filesystem::path SettingsFile();
 
   // A built-in text resource addressed by its path without extension
   // ("language_files/beach/go/go-en"); tries .json, .txt, then the bare name.
@@ -29,7 +37,7 @@ class Storage {
   static bool CreateDirectories(const std::filesystem::path& p);
 };
 
-// The key/value store kept across runs, in "settings.json" in the data folder.
+// The key/value store kept across runs, in Storage::SettingsFile().
 class Settings {
  public:
   static constexpr const char* kFileName = "settings.json";

@@ -1,0 +1,12 @@
+#pragma once
+// Where partygame finds its built-in resources when --resources is not given.
+#include <filesystem>
+
+// The folder the running binary is in (empty when the platform cannot say).
+std::filesystem::path BinaryDir();
+
+// An install keeps the resources at a fixed place relative to the binary
+// (bin/../share/partygame), so a moved install folder still finds its own; a
+// binary in the build tree finds none there and takes the build's assets.
+// A folder counts when it has the layouts in it.
+std::filesystem::path FindResourcesDir(const std::filesystem::path& binaryDir);
