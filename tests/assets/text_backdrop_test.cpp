@@ -222,8 +222,10 @@ TEST_F(TextBackdropTest, BeachHintAndEveryCard) {
   }
   EXPECT_EQ(Failures(), "");
   EXPECT_TRUE(Measured("beach ready").count("hint"));
-  for (const char* kind : {"truth", "dare", "go", "battle"})
+  for (const char* kind : {"truth", "dare", "go", "battle"}) {
     EXPECT_TRUE(Measured(std::string("beach ") + kind).count("cardText")) << kind;
+    EXPECT_TRUE(Measured(std::string("beach ") + kind).count("kindWord")) << kind;
+  }
   EXPECT_TRUE(Measured("beach snitch").count("truthButtonLabel"));
 }
 

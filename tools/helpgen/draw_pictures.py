@@ -140,7 +140,7 @@ def card_front(kind):
     return svg(CARD_W, CARD_H, body, defs)
 
 
-def card_back():
+def card_back(top_confetti=True):
     defs = (
         '<pattern id="dots" width="40" height="40" patternUnits="userSpaceOnUse">'
         '<circle cx="10" cy="10" r="3" fill="#F0E2C8"/><circle cx="30" cy="30" r="3" fill="#F0E2C8"/>'
@@ -155,7 +155,40 @@ def card_back():
     rng = random.Random(7)
     corners = [(30, 30, 130, 100), (430, 30, 530, 100), (30, 680, 130, 750), (430, 680, 530, 750)]
     for x0, y0, x1, y1 in corners:
-        body += confetti(rng, 6, x0, y0, x1, y1, size=(10, 18), opacity=0.55)
+        pieces = confetti(rng, 6, x0, y0, x1, y1, size=(10, 18), opacity=0.55)
+        if top_confetti or y0 > 100:
+            body += pieces
+    return svg(CARD_W, CARD_H, body, defs)
+
+
+# The kinds whose cards have a text side, and the head of that side: a band
+# of the kind's colour (card-top coordinates, above the text box) with the
+# kind's icon at both ends and a Cream pill for the kind's word, which the
+# game sets there (Ink, Lato Black 44) in the player's language.
+TEXT_SIDE_KINDS = ("truth", "dare", "go", "battle", "mission", "mystery")
+HEAD_H = 92
+WORD_PILL = (130, 16, 300, 60)  # x, y, width, height
+
+
+def card_back_kind(kind):
+    """The text side of one kind: the plain text side under a head in the kind's colour and a frame to match."""
+    c = KIND_COLOURS[kind]
+    base = card_back(top_confetti=False)  # the head takes the top corners
+    defs = base[base.index("<defs>") + 6 : base.index("</defs>")]
+    body = base[base.index("</defs>") + 7 : base.rindex("</svg>")]
+    # the plain side's beige frame gives way to one in the kind's colour
+    body = body.replace(
+        '<rect x="14" y="14" width="532" height="752" rx="26" fill="none" stroke="#E9D6B4" stroke-width="5"/>', ""
+    )
+    defs += '<clipPath id="card"><rect width="560" height="780" rx="36"/></clipPath>' + SHADOW
+    x, y, w, h = WORD_PILL
+    body += (
+        f'<g clip-path="url(#card)"><rect width="560" height="{HEAD_H}" fill="{c}"/>'
+        f'<rect y="{HEAD_H - 6}" width="560" height="6" fill="{dark(c, 0.25)}"/></g>'
+        f'<rect x="8" y="8" width="544" height="764" rx="30" fill="none" stroke="{c}" stroke-width="12"/>'
+        f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{h / 2:.0f}" fill="{CREAM}" filter="url(#sh)"/>'
+    )
+    body += kind_disc(kind, 70, HEAD_H // 2 - 2, 30) + kind_disc(kind, 490, HEAD_H // 2 - 2, 30)
     return svg(CARD_W, CARD_H, body, defs)
 
 
@@ -1053,6 +1086,8 @@ def main():
         write("cards", f"front_{kind}", card_front(kind))
         write("carddie", kind, carddie(kind))
     write("cards", "back", card_back())
+    for kind in TEXT_SIDE_KINDS:
+        write("cards", f"back_{kind}", card_back_kind(kind))
     for name, (pay, who, lines) in BADGES.items():
         write("cards", name, badge(pay, who, lines))
     shot_cards()
