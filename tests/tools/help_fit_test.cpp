@@ -69,9 +69,9 @@ std::string Unescape(std::string s) {
   return s;
 }
 
-class Fonts {
+class FontSet {
  public:
-  ~Fonts() {
+  ~FontSet() {
     for (auto& [k, f] : open_) TTF_CloseFont(f);
   }
   TTF_Font* Get(int weight, int size) {
@@ -102,7 +102,7 @@ Box TextBox(TTF_Font* font, const std::string& text, float x, float y, const std
   return {left, y - float(cap), left + float(w), y - float(depth)};
 }
 
-Page Measure(const std::string& svg, Fonts& fonts) {
+Page Measure(const std::string& svg, FontSet& fonts) {
   Page page;
   // Rows are <g class="row"> groups; groups nest. A text inside a moved or
   // scaled group is part of an icon (the "x2" of Double), not page text.
@@ -210,7 +210,7 @@ std::string Faults(const Page& page) {
 TEST(HelpFit, EveryHelpPageLaysOutWithoutOverflow) {
   ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
   {
-    Fonts fonts;
+    FontSet fonts;
     const char* src = std::getenv("PG_SOURCE_DIR");
     fs::path sources = fs::path(src ? src : ".") / "assets/help";
     int checked = 0;
@@ -236,7 +236,7 @@ TEST(HelpFit, EveryHelpPageLaysOutWithoutOverflow) {
 TEST(HelpFit, CrowdedRowsAndTextAtTheEdgeAreFaults) {
   ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
   {
-    Fonts fonts;
+    FontSet fonts;
     auto text = [](int x, int y, const char* s, int size = 32, int weight = 700) {
       return "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
              "\" font-weight=\"" + std::to_string(weight) + "\" font-size=\"" +
