@@ -5,6 +5,8 @@
 find_program(PG_PYTHON3 python3 REQUIRED)
 
 set(PG_HELPGEN_DIR ${PROJECT_SOURCE_DIR}/tools/helpgen)
+# The laid-out pages stay here; the help-page overflow test measures them.
+set(PG_HELP_SVG_DIR ${CMAKE_BINARY_DIR}/helpgen CACHE INTERNAL "help-page SVGs as built")
 set(PG_HELPGEN_DEPS
     ${PG_HELPGEN_DIR}/helpgen.py ${PG_HELPGEN_DIR}/style.py ${PG_HELPGEN_DIR}/fontmetrics.py
     ${PG_FONT_DIR}/Lato-Bold.ttf ${PG_FONT_DIR}/Lato-Black.ttf)

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/game_window.h"
 #include "app/options.h"
 #include "app/resources_dir.h"
 #include "app/scenes.h"
@@ -32,12 +33,7 @@ void ApplySettings(const Options& o) {
 // renderer. Otherwise a window, and the sound device when there is one.
 std::unique_ptr<engine::Platform> MakePlatform(const Options& o, std::string& error) {
   if (o.headless) return std::make_unique<engine::HeadlessPlatform>();
-  engine::WindowOptions w;
-  w.fullscreen = o.fullscreen;
-  // A scripted run in a window keeps the fixed clock so it plays the same
-  // every time.
-  if (!o.script.empty()) w.fixedFrameTime = 1.0 / 60.0;
-  auto platform = engine::SdlPlatform::Create(w, error);
+  auto platform = engine::SdlPlatform::Create(GameWindow(o), error);
   if (!platform) return nullptr;
   if (auto mixer = engine::OpenMixerAudio()) engine::Audio::SetBackend(std::move(mixer));
   return platform;

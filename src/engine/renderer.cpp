@@ -228,6 +228,18 @@ void Renderer::DrawText(Node& n, Screen& screen) {
   glm::vec2 c[4];
   for (int i = 0; i < 4; ++i)
     c[i] = screen.view2d.WorldToScreen(glm::vec3(m * glm::vec4(local[i], 0.0f, 1.0f)));
+  if (beforeText) {
+    SDL_FPoint lo = ToOutput(c[0]), hi = lo;
+    for (auto& p : c) {
+      SDL_FPoint o = ToOutput(p);
+      lo = {std::min(lo.x, o.x), std::min(lo.y, o.y)};
+      hi = {std::max(hi.x, o.x), std::max(hi.y, o.y)};
+    }
+    SDL_RenderFlush(renderer_);
+    SDL_Rect r{int(std::floor(lo.x)), int(std::floor(lo.y)), int(std::ceil(hi.x - lo.x)),
+               int(std::ceil(hi.y - lo.y))};
+    beforeText(n, r, ToColor(t->color));
+  }
   if (Quad(e.texture, c, {0, 0, 1, 1}, t->color)) ++stats_.texts;
 }
 

@@ -11,6 +11,7 @@
 // drawn.
 #include <SDL.h>
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <set>
@@ -53,6 +54,11 @@ class Renderer {
   TextureCache& Textures() { return textures_; }
   TextCache& Texts() { return texts_; }
   SDL_Renderer* Sdl() const { return renderer_; }
+
+  // Called just before each text is drawn, with the output rectangle its
+  // quad covers and its colour; the output then holds exactly what lies
+  // behind the text (the legibility tests read it).
+  std::function<void(const Node& node, const SDL_Rect& outputRect, SDL_Color color)> beforeText;
 
  private:
   struct Face;

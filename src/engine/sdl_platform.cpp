@@ -46,6 +46,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& o, std::st
     return nullptr;
   }
   SDL_SetWindowMinimumSize(p->window_, 320, 180);
+  if (!o.icon.empty()) p->SetIcon(o.icon);
   p->sdl_ =
       SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!p->sdl_) p->sdl_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -69,6 +70,17 @@ SdlPlatform::~SdlPlatform() {
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlPlatform::SetIcon(const std::filesystem::path& png) {
+  SDL_Surface* icon = IMG_Load(png.string().c_str());
+  if (!icon) {
+    Log::Write("Window icon " + png.string() + " not loaded: " + IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy
+  SDL_FreeSurface(icon);
+  hasIcon_ = true;
 }
 
 void SdlPlatform::ApplyKeepAwake() {

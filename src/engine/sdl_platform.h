@@ -5,6 +5,7 @@
 // paced by vsync where the display has it, else by sleeping to 60 per second.
 #include <SDL.h>
 
+#include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ inline constexpr const char* kNoDisplay = "no display; use --headless for a run 
 
 struct WindowOptions {
   std::string title = "Party game";
+  std::filesystem::path icon;  // a PNG for the window's icon; empty: the system's own
   int width = 1280, height = 720;
   bool fullscreen = false;
   // > 0: every frame lasts exactly this long on the game clock (scripted runs
@@ -52,15 +54,20 @@ class SdlPlatform : public Platform {
   SDL_Window* Window() const { return window_; }
   Renderer& Draws() { return *renderer_; }
   bool HasVsync() const { return vsync_; }
+  // The window shows the icon it was given (a missing or broken file is
+  // logged and the window opens with the system's own).
+  bool HasIcon() const { return hasIcon_; }
 
  private:
   SdlPlatform() = default;
   void ApplyKeepAwake();
+  void SetIcon(const std::filesystem::path& png);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
   bool vsync_ = false;
+  bool hasIcon_ = false;
   double fixedFrameTime_ = 0.0;
   Uint64 lastCounter_ = 0;
   Uint64 lastPresent_ = 0;

@@ -1,5 +1,7 @@
 #include "games/card_presenter.h"
 
+#include <cctype>
+
 #include "core/constants.h"
 
 using engine::Axis;
@@ -63,6 +65,25 @@ void CardPresenter::PlayIn(const CardKind& k) const {
   if (audio_ && !k.clipIn.empty()) audio_->Play(k.clipIn);
 }
 
+// The text side shows which kind it is, as the front does, so a Truth and a
+// Dare still look different once turned over: the kind's own text-side picture
+// (cards/back_<kind>: its colour and icon) and, in the text side's child
+// "kindWord", the word of the front's child "word". A kind without such a
+// picture keeps the plain side.
+void CardPresenter::ShowKindOnTextSide(const CardKind& k) const {
+  if (auto* side = backSide_->Get<engine::Sprite>()) {
+    std::string name = "back_";
+    for (char ch : CardName(k.card)) name += char(std::tolower(static_cast<unsigned char>(ch)));
+    if (!side->SetSprite(name)) side->SetSprite("back");
+  }
+  engine::Node* wordNode = backSide_->FindChild("kindWord");
+  auto* word = wordNode ? wordNode->Get<engine::TextLabel>() : nullptr;
+  if (!word) return;
+  engine::Node* frontWord = k.front->FindChild("word");
+  auto* label = frontWord ? frontWord->Get<engine::TextLabel>() : nullptr;
+  word->SetAndCommit(label ? label->Committed() : std::string());
+}
+
 void CardPresenter::FlipIn(Card c, float d) {
   const CardKind* k = Find(c);
   if (!k || k->family != CardFamily::TwoSided || !k->front || !backSide_) return;
@@ -76,6 +97,7 @@ void CardPresenter::FlipIn(Card c, float d) {
     cardText_->text = std::move(text);
     cardText_->Commit();
   }
+  ShowKindOnTextSide(*k);
   Tweens().MoveTo(front, Axis::X, kInView, T(), d, Ease::InOutExpo);
   backSide_->scale = {1.0f, 0.0f, 1.0f};
   front.scale = {1.0f, 1.0f, 1.0f};

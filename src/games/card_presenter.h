@@ -117,6 +117,8 @@ class CardPresenter {
     if (setState_) setState_(s);
   }
   void PlayIn(const CardKind& k) const;
+  // Dresses the text side as the kind it turns up (see the .cpp).
+  void ShowKindOnTextSide(const CardKind& k) const;
   void FinishFlipIn(const CardKind& k);
   void FinishFlyIn(const CardKind& k);
   void FinishDeparture(const CardKind& k);

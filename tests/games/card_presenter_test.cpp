@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "beach_fixture.h"
+#include "content/language_manager.h"
 #include "engine/clock.h"
 
 namespace {
@@ -113,6 +114,35 @@ TEST_F(PresenterTest, TheTargetBadgeFollowsTheKindAndTheLanguage) {
       EXPECT_EQ(game_->backsideTarget->CurrentName(), c.picture);
     }
   }
+}
+
+// Turned over, a card still shows its kind: the kind's text-side picture and
+// the front's word, in the language of the moment.
+TEST_F(PresenterTest, TheTextSideShowsTheKindOfTheCard) {
+  struct Case {
+    Card card;
+    const char* picture;
+    const char* en;
+    const char* nl;
+  };
+  const Case cases[] = {{Card::Truth, "back_truth", "TRUTH", "WAARHEID"},
+                        {Card::Dare, "back_dare", "DARE", "DURF"},
+                        {Card::Go, "back_go", "GO", "ACTIE"},
+                        {Card::Battle, "back_battle", "BATTLE", "DUEL"}};
+  auto* side = game_->backSide->Get<engine::Sprite>();
+  auto* word = game_->backSide->FindChild("kindWord")->Get<engine::TextLabel>();
+  for (Language lang : {Language::en, Language::nl}) {
+    LanguageManager::GetInstance().switchLanguage(lang);
+    Frames(1);  // the fronts' words follow the language
+    for (const auto& c : cases) {
+      game_->card = c.card;
+      dice_->diceCount = 0;  // no face: the kind in card is shown
+      game_->ShowCard();
+      EXPECT_EQ(side->CurrentName(), c.picture);
+      EXPECT_EQ(word->Committed(), lang == Language::en ? c.en : c.nl) << c.picture;
+    }
+  }
+  LanguageManager::GetInstance().switchLanguage(Language::en);
 }
 
 TEST_F(PresenterTest, ATapEarlyInTheFlipInPutsTheCardInPlaceAndCutStepsNeverRun) {

@@ -1,12 +1,15 @@
-// The window's input: mouse and touch feed the one pointer in design pixels,
-// a second finger and SDL's touch-made mouse events are ignored, Escape and
-// the back key feed Escape, and closing the window quits. Runs on SDL's dummy
-// video driver, so no display is needed.
+// The window: its title and icon, and its input: mouse and touch feed the one
+// pointer in design pixels, a second finger and SDL's touch-made mouse events
+// are ignored, Escape and the back key feed Escape, and closing the window
+// quits. Runs on SDL's dummy video driver, so no display is needed.
 #include <gtest/gtest.h>
 
+#include "app/game_window.h"
 #include "engine/display.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/sdl_platform.h"
+#include "engine/storage.h"
 
 namespace {
 using engine::Input;
@@ -133,5 +136,26 @@ TEST_F(WindowTest, DisplayStaysAwakeOnlyWhileTheGameAsks) {
   engine::Display::SetKeepAwake(false);
   platform_->PumpEvents();
   EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+}  // namespace
+
+namespace {
+// The game's window carries the game's name and icon; an icon that cannot be
+// read is one log line, and the window opens all the same.
+TEST(GameWindowTest, TitledWithTheGameNameAndShowingItsIcon) {
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  engine::LogCapture log;
+  engine::WindowOptions w = GameWindow(Options{});
+  ASSERT_TRUE(engine::Storage::FileExists(w.icon)) << w.icon << " is not in the built resources";
+  for (bool broken : {false, true}) {
+    SCOPED_TRACE(broken ? "missing icon" : "built icon");
+    if (broken) w.icon = w.icon.parent_path() / "no such icon.png";
+    std::string error;
+    auto platform = engine::SdlPlatform::Create(w, error);
+    ASSERT_TRUE(platform) << error;
+    EXPECT_STREQ(SDL_GetWindowTitle(platform->Window()), "Pass the Party");
+    EXPECT_EQ(platform->HasIcon(), !broken);
+    EXPECT_EQ(log.Count("Window icon"), broken ? 1 : 0);
+  }
 }
 }  // namespace

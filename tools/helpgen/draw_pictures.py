@@ -72,11 +72,17 @@ def silhouette(kind, x, y, size, rot, opacity):
     )
 
 
+def inside(x, y, rects, margin=0):
+    return any(r[0] - margin < x < r[2] + margin and r[1] - margin < y < r[3] + margin for r in rects)
+
+
 def confetti(rng, n, x0, y0, x1, y1, colours=CONFETTI_COLOURS, size=(10, 22), opacity=1.0, avoid=None):
+    """n pieces in the box; avoid is a rectangle (x0, y0, x1, y1) or a list of them that stays empty."""
+    rects = [] if not avoid else [avoid] if isinstance(avoid[0], (int, float)) else list(avoid)
     out = []
     while len(out) < n:
         x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
-        if avoid and avoid[0] < x < avoid[2] and avoid[1] < y < avoid[3]:
+        if inside(x, y, rects):
             continue
         c = rng.choice(colours)
         s = rng.uniform(*size)
@@ -134,7 +140,7 @@ def card_front(kind):
     return svg(CARD_W, CARD_H, body, defs)
 
 
-def card_back():
+def card_back(top_confetti=True):
     defs = (
         '<pattern id="dots" width="40" height="40" patternUnits="userSpaceOnUse">'
         '<circle cx="10" cy="10" r="3" fill="#F0E2C8"/><circle cx="30" cy="30" r="3" fill="#F0E2C8"/>'
@@ -149,7 +155,40 @@ def card_back():
     rng = random.Random(7)
     corners = [(30, 30, 130, 100), (430, 30, 530, 100), (30, 680, 130, 750), (430, 680, 530, 750)]
     for x0, y0, x1, y1 in corners:
-        body += confetti(rng, 6, x0, y0, x1, y1, size=(10, 18), opacity=0.55)
+        pieces = confetti(rng, 6, x0, y0, x1, y1, size=(10, 18), opacity=0.55)
+        if top_confetti or y0 > 100:
+            body += pieces
+    return svg(CARD_W, CARD_H, body, defs)
+
+
+# The kinds whose cards have a text side, and the head of that side: a band
+# of the kind's colour (card-top coordinates, above the text box) with the
+# kind's icon at both ends and a Cream pill for the kind's word, which the
+# game sets there (Ink, Lato Black 44) in the player's language.
+TEXT_SIDE_KINDS = ("truth", "dare", "go", "battle", "mission", "mystery")
+HEAD_H = 92
+WORD_PILL = (130, 16, 300, 60)  # x, y, width, height
+
+
+def card_back_kind(kind):
+    """The text side of one kind: the plain text side under a head in the kind's colour and a frame to match."""
+    c = KIND_COLOURS[kind]
+    base = card_back(top_confetti=False)  # the head takes the top corners
+    defs = base[base.index("<defs>") + 6 : base.index("</defs>")]
+    body = base[base.index("</defs>") + 7 : base.rindex("</svg>")]
+    # the plain side's beige frame gives way to one in the kind's colour
+    body = body.replace(
+        '<rect x="14" y="14" width="532" height="752" rx="26" fill="none" stroke="#E9D6B4" stroke-width="5"/>', ""
+    )
+    defs += '<clipPath id="card"><rect width="560" height="780" rx="36"/></clipPath>' + SHADOW
+    x, y, w, h = WORD_PILL
+    body += (
+        f'<g clip-path="url(#card)"><rect width="560" height="{HEAD_H}" fill="{c}"/>'
+        f'<rect y="{HEAD_H - 6}" width="560" height="6" fill="{dark(c, 0.25)}"/></g>'
+        f'<rect x="8" y="8" width="544" height="764" rx="30" fill="none" stroke="{c}" stroke-width="12"/>'
+        f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{h / 2:.0f}" fill="{CREAM}" filter="url(#sh)"/>'
+    )
+    body += kind_disc(kind, 70, HEAD_H // 2 - 2, 30) + kind_disc(kind, 490, HEAD_H // 2 - 2, 30)
     return svg(CARD_W, CARD_H, body, defs)
 
 
@@ -645,6 +684,10 @@ def ui_pictures():
     dialog += confetti(rng, 8, 30, 30, 200, 90, size=(10, 18), opacity=0.6)
     dialog += confetti(rng, 8, 800, 30, 970, 90, size=(10, 18), opacity=0.6)
     write("ui", "dialog", svg(1000, 600, dialog))
+    # A backing for a hint that sits on a bright picture (Beach's sand): White
+    # text on Night, whatever lies under the band.
+    write("ui", "hint_band", svg(700, 76, f'<rect x="2" y="2" width="696" height="72" rx="36" fill="{NIGHT}" '
+                                 f'fill-opacity="0.92" stroke="{VIOLET}" stroke-width="4"/>'))
     write("ui", "overlay", svg(1920, 1080, '<rect width="1920" height="1080" fill="#0B0820" fill-opacity="0.72"/>'))
     write("ui", "logo", logo())
 
@@ -699,9 +742,13 @@ def night_defs(centre=VIOLET):
     )
 
 
-def night_background(seed, quiet=None, beams=True, confetti_n=90):
-    """Night backdrop: glow, light beams from the top, blurred party lights, confetti at the edges."""
+def night_background(seed, quiet=None, beams=True, confetti_n=90, clear=()):
+    """Night backdrop: glow, light beams from the top, blurred party lights, confetti at the edges.
+
+    clear: rectangles where the screen sets text; no confetti or party light
+    comes near them, so every word stays on plain Night."""
     rng = random.Random(seed)
+    confetti_clear = [(r[0] - 26, r[1] - 26, r[2] + 26, r[3] + 26) for r in clear]
     body = '<rect width="1920" height="1080" fill="url(#bg)"/>'
     if beams:
         for x0, x1, x2 in ((200, 60, 620), (1720, 1300, 1860), (960, 760, 1160)):
@@ -710,17 +757,21 @@ def night_background(seed, quiet=None, beams=True, confetti_n=90):
         x, y = rng.uniform(0, 1920), rng.uniform(0, 1080)
         if quiet and quiet[0] < x < quiet[2] and quiet[1] < y < quiet[3]:
             continue
+        if inside(x, y, clear, margin=90):
+            continue
         c = rng.choice([PINK, SUN, "#2B7BF0", "#8A2BD0", SEA])
         body += f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{rng.uniform(20, 60):.0f}" fill="{c}" opacity="0.16" ' \
             'filter="url(#bokeh)"/>'
-    body += confetti(rng, confetti_n // 3, 0, 0, 1920, 200)
-    body += confetti(rng, confetti_n // 3, 0, 200, 200, 1080)
-    body += confetti(rng, confetti_n // 3, 1720, 200, 1920, 1080)
+    body += confetti(rng, confetti_n // 3, 0, 0, 1920, 200, avoid=confetti_clear)
+    body += confetti(rng, confetti_n // 3, 0, 200, 200, 1080, avoid=confetti_clear)
+    body += confetti(rng, confetti_n // 3, 1720, 200, 1920, 1080, avoid=confetti_clear)
     return body
 
 
 def menu_background():
-    body = night_background(31, quiet=(200, 250, 1720, 1080))
+    # Text on it: the carousel's hint (top centre, up to 900 px wide in Dutch)
+    # and the main menu's language name under its button.
+    body = night_background(31, quiet=(200, 250, 1720, 1080), clear=[(470, 20, 1450, 120), (1540, 200, 1740, 250)])
     body += glow(960, 1100, 1200, 260, VIOLET, 0.5)
     write("menu", "background", svg(1920, 1080, body, night_defs()))
 
@@ -888,8 +939,8 @@ def game_art(game):
     """The game's illustration, in a 720 x 720 box (no tile)."""
     rng = random.Random(sum(map(ord, game)))
     if game == "classic":
-        return wheel(360, 330, 230) + bottle(360, 330, 0.8, 72) + sparkle(90, 90, 26, SUN) + \
-            sparkle(640, 600, 22, "#FFFFFF")
+        return wheel(360, 300, 230) + bottle(360, 300, 0.8, 72) + sparkle(90, 90, 26, SUN) + \
+            sparkle(640, 520, 22, "#FFFFFF")
     if game == "beach":
         out = (
             '<path d="M0,0 H720 V250 Q540,210 360,250 T0,250Z" fill="#19B5C8"/>'
@@ -900,11 +951,11 @@ def game_art(game):
         for _ in range(60):
             out += f'<circle cx="{rng.uniform(0, 720):.0f}" cy="{rng.uniform(300, 720):.0f}" r="3" ' \
                 'fill="#D9B26E" opacity="0.7"/>'
-        out += die_iso(350, 430, 1.25, -8) + sunglasses(340, 380, 1.25, -8)
-        out += starfish(110, 600, 50, 10, "#FF7A1A") + shell(610, 620, 0.9, 15)
+        out += die_iso(350, 400, 1.1, -8) + sunglasses(341, 356, 1.1, -8)
+        out += starfish(100, 496, 44, 10, "#FF7A1A") + shell(620, 500, 0.8, 15)
         return out
     if game == "hen":
-        out = veil(360, 170, 1.1) + crown(360, 160, 0.95) + sash(360, 520, 0.95, -14)
+        out = veil(360, 170, 1.1) + crown(360, 160, 0.95) + sash(360, 440, 0.9, -14)
         for hx, hy, hs in ((110, 160, 1.4), (620, 250, 1.1), (120, 400, 0.9), (600, 420, 1.3)):
             out += heart(hx, hy, hs, "#FFFFFF")
         return out
@@ -914,7 +965,7 @@ def game_art(game):
             x2 = 360 + 300 * math.cos(math.radians(a))
             y2 = 300 + 300 * math.sin(math.radians(a))
             out = f'<path d="M360,300 L{x2:.0f},{y2:.0f}" stroke="#FFFFFF" stroke-width="10" opacity="0.12"/>' + out
-        out += confetti(rng, 50, 20, 20, 700, 700, avoid=(150, 90, 570, 510), size=(16, 30))
+        out += confetti(rng, 50, 20, 20, 700, PLATE_TOP - 24, avoid=(150, 90, 570, 510), size=(16, 30))
         return out
     if game == "festival":
         out = ""
@@ -922,11 +973,17 @@ def game_art(game):
             out += f'<polygon points="{x0},0 {x0 - 170},520 {x0 + 170},520" fill="{col}" opacity="0.28"/>'
             out += f'<rect x="{x0 - 36}" y="-10" width="72" height="46" rx="10" fill="{INK}"/>'
             out += f'<circle cx="{x0}" cy="36" r="20" fill="{col}" stroke="{INK}" stroke-width="6"/>'
-        out += tent(360, 380, 1.05)
-        out += wristband(360, 600, 0.95, -6)
+        out += tent(360, 350, 0.95)
+        out += wristband(360, 500, 0.7, -6)
         out += sparkle(90, 330, 24, "#FFFFFF") + sparkle(640, 310, 20, "#FFFFFF")
         return out
     raise ValueError(game)
+
+
+# The name plate: the bottom of every game picture is a solid band of the
+# game's colour under 40 % Ink, with the illustration kept above it, so the
+# game's name (White, drawn by the game) never sits on art.
+PLATE_TOP = 566
 
 
 def game_tile(game):
@@ -935,14 +992,13 @@ def game_tile(game):
         f'<radialGradient id="tile" cx="50%" cy="42%" r="70%"><stop offset="0" stop-color="{light(c, 0.3)}"/>'
         f'<stop offset="0.65" stop-color="{c}"/><stop offset="1" stop-color="{dark(c, 0.3)}"/></radialGradient>'
         '<clipPath id="clip"><rect x="0" y="0" width="720" height="720" rx="48"/></clipPath>'
-        '<linearGradient id="label" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#1E1A33" '
-        'stop-opacity="0"/><stop offset="0.3" stop-color="#1E1A33" stop-opacity="0.4"/>'
-        '<stop offset="1" stop-color="#1E1A33" stop-opacity="0.55"/></linearGradient>' + SHADOW
+        '<clipPath id="art"><rect x="0" y="0" width="720" height="' + str(PLATE_TOP) + '"/></clipPath>' + SHADOW
     )
     body = (
         '<rect width="720" height="720" rx="48" fill="url(#tile)"/>'
-        f'<g clip-path="url(#clip)">{game_art(game)}'
-        '<rect x="0" y="540" width="720" height="180" fill="url(#label)"/></g>'
+        f'<g clip-path="url(#clip)"><g clip-path="url(#art)">{game_art(game)}</g>'
+        f'<rect x="0" y="{PLATE_TOP}" width="720" height="{720 - PLATE_TOP}" fill="{dark(c, 0.4)}"/>'
+        f'<rect x="0" y="{PLATE_TOP}" width="720" height="6" fill="{dark(c, 0.6)}" opacity="0.6"/></g>'
         '<rect x="10" y="10" width="700" height="700" rx="40" fill="none" stroke="#FFFFFF" stroke-width="10"/>'
     )
     return svg(720, 720, body, defs)
@@ -983,7 +1039,9 @@ def screens():
         write("screens", f"loading_{game}", svg(1920, 1080, body, night_defs(c)))
 
     def page(seed, corner_icons):
-        body = night_background(seed, quiet=(200, 0, 1720, 1080), beams=False, confetti_n=60)
+        # Text on it: the title (top centre) and the website button's label (right, two lines).
+        body = night_background(seed, quiet=(200, 0, 1720, 1080), beams=False, confetti_n=60,
+                                clear=[(620, 30, 1300, 170), (1670, 225, 1920, 310)])
         body += (
             f'<rect x="260" y="208" width="1400" height="760" rx="36" fill="#120C2E" opacity="0.5"/>'
             f'<rect x="260" y="200" width="1400" height="760" rx="36" fill="{PLUM}"/>'
@@ -1023,11 +1081,35 @@ def screens():
     write("screens", "disclaimer", body)
 
 
+def app_icon():
+    """The window icon, 256 x 256: a pink die in front of a Truth and a Dare card on Night."""
+    defs = SHADOW + (
+        f'<radialGradient id="bg" cx="50%" cy="40%" r="75%"><stop offset="0" stop-color="{VIOLET}"/>'
+        f'<stop offset="1" stop-color="{NIGHT}"/></radialGradient>'
+    )
+    body = '<rect x="4" y="4" width="248" height="248" rx="56" fill="url(#bg)"/>'
+    for kind, rot, dx in (("truth", -16, -34), ("dare", 14, 34)):
+        body += (
+            f'<g transform="translate({128 + dx},98) rotate({rot})" filter="url(#sh)">'
+            f'<rect x="-46" y="-64" width="92" height="128" rx="14" fill="{KIND_COLOURS[kind]}" '
+            f'stroke="#FFFFFF" stroke-width="6"/>{kind_disc(kind, 0, -22, 28)}</g>'
+        )
+    pips = "".join(f'<circle cx="{128 + 26 * px}" cy="{170 + 26 * py}" r="10" fill="#FFFFFF"/>' for px, py in PIPS[5])
+    body += (
+        f'<g filter="url(#sh)"><rect x="76" y="118" width="104" height="104" rx="22" fill="{PINK}" '
+        f'stroke="{INK}" stroke-width="7"/></g>{pips}'
+    )
+    body += sparkle(214, 52, 16, SUN) + sparkle(44, 200, 11, WHITE)
+    return svg(256, 256, body, defs)
+
+
 def main():
     for kind in KINDS:
         write("cards", f"front_{kind}", card_front(kind))
         write("carddie", kind, carddie(kind))
     write("cards", "back", card_back())
+    for kind in TEXT_SIDE_KINDS:
+        write("cards", f"back_{kind}", card_back_kind(kind))
     for name, (pay, who, lines) in BADGES.items():
         write("cards", name, badge(pay, who, lines))
     shot_cards()
@@ -1044,6 +1126,7 @@ def main():
     for game in GAME_COLOURS:
         write("menu", game, game_tile(game))
     screens()
+    write("", "icon", app_icon())
 
 
 if __name__ == "__main__":

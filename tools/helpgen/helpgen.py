@@ -14,10 +14,14 @@ lines starting with # are ignored:
     cards heading: The die
     card: 1 | shot | SHOT | Take a shot!   die face (or -), kind, name, short text
 
-Text is wrapped with the real Lato advance widths. When the rules or a card's
-text do not fit their box even at the smallest allowed size, the page is not
-written and the build stops with a message naming the source: a rules change
-that makes a page unreadable is caught at build time, not on a phone.
+Text is wrapped with the real Lato advance widths and kept PANEL_PAD from the
+edges of its panel; rows (a rule, a card) stand clearly apart, farther than
+the lines inside them. When the rules or a card's text do not fit their box
+even at the smallest allowed size, the page is not written and the build
+stops with a message naming the source: a rules change that makes a page
+unreadable is caught at build time, not on a phone. Each row is a
+<g class="row"> in the SVG, so tests/tools/help_fit_test.cpp can measure the
+page as drawn.
 """
 
 import argparse
@@ -51,6 +55,15 @@ MAX_CARDS = 6
 RULE_SIZES = (40, 38, 36, 34)  # Lato Bold, largest first
 CARD_TEXT_SIZE = 32
 CARD_NAME_SIZE = 40
+# A card row from the top of its name's capitals: the name's baseline, the
+# first line's baseline below it, the step between lines, and the depth of
+# the last line below its baseline (descenders).
+CARD_NAME_CAP = 29
+CARD_NAME_TO_TEXT = 40
+CARD_LINE_STEP = 38
+CARD_TEXT_DEPTH = 7
+MIN_ROW_GAP = 28  # between two card rows: well over the 17 px between a name and its text
+PANEL_PAD = 40  # text keeps this far from a panel's edges
 
 # Boxes (SVG coordinates, y down). The top corners stay free for the screen's buttons.
 RULES_BOX = (80, 215, 1010, 1050)  # x0, y0, x1, y1
@@ -148,9 +161,13 @@ def mini_die(x, y, face, size=60):
     return out
 
 
+def row(content):
+    return f'<g class="row">{content}</g>'
+
+
 def heading(x, y, content, width):
     return (
-        text_el(x, y, content, 48, SUN, weight=900)
+        row(text_el(x, y, content, 48, SUN, weight=900))
         + f'<rect x="{x}" y="{y + 16}" width="{width}" height="4" rx="2" fill="{VIOLET}"/>'
     )
 
@@ -159,34 +176,42 @@ def layout_rules(bold, rules):
     x0, y0, x1, y1 = RULES_BOX
     top = y0 + 165  # first baseline, below the heading
     text_x = x0 + 110
-    width = x1 - 30 - text_x
+    width = x1 - PANEL_PAD - text_x
     for size in RULE_SIZES:
         step = round(size * 1.22)
         gap = round(size * 0.45)
         blocks = [wrap(bold, rule, size, width) for rule in rules]
-        needed = sum(len(b) * step for b in blocks) + gap * (len(blocks) - 1)
-        if top + needed <= y1 - 30:
+        last_baseline = top + sum(len(b) * step for b in blocks) - step + gap * (len(blocks) - 1)
+        if last_baseline + round(size * 0.22) <= y1 - PANEL_PAD:  # descenders stay clear of the edge
             out, y = "", top
             for i, block in enumerate(blocks):
                 cy = y - size * 0.35
-                out += f'<circle cx="{x0 + 66}" cy="{cy:.0f}" r="28" fill="{SUN}"/>'
-                out += text_el(x0 + 66, cy + 12, str(i + 1), 34, INK, weight=900, anchor="middle")
+                one = f'<circle cx="{x0 + 66}" cy="{cy:.0f}" r="28" fill="{SUN}"/>'
+                one += text_el(x0 + 66, cy + 12, str(i + 1), 34, INK, weight=900, anchor="middle")
                 for line in block:
-                    out += text_el(text_x, y, line, size, WHITE)
+                    one += text_el(text_x, y, line, size, WHITE)
                     y += step
+                out += row(one)
                 y += gap
             return out
     raise HelpError(f"the rules do not fit their box even at {RULE_SIZES[-1]} px")
 
 
+DISC_R = 40  # the kind's icon disc in a card row
+DIE_SIZE = 52  # the mini die face left of it
+
+
 def layout_cards(bold, black, cards):
-    """Legend rows: die face, icon disc, name and up to two lines of text; spare height is shared out."""
+    """Legend rows: die face, icon disc, name and up to two lines of text.
+
+    Rows are spaced evenly with at least MIN_ROW_GAP between them, and the
+    icon discs (taller than a one-line row) never come closer than 8 px."""
     x0, y0, x1, y1 = CARDS_BOX
-    top, bottom = y0 + 110, y1 - 20
+    top, bottom = y0 + 104, y1 - PANEL_PAD
     has_faces = any(face for face, *_ in cards)
-    disc_x = x0 + (140 if has_faces else 90)
-    text_x = disc_x + 66
-    width = x1 - 28 - text_x
+    disc_x = x0 + (122 if has_faces else 84)
+    text_x = disc_x + DISC_R + 18
+    width = x1 - PANEL_PAD - text_x
     rows = []
     for face, kind, name, card_text in cards:
         lines = wrap(bold, card_text, CARD_TEXT_SIZE, width)
@@ -194,26 +219,29 @@ def layout_cards(bold, black, cards):
             raise HelpError(f"the text of card '{name}' needs {len(lines)} lines; 2 fit")
         if black.width(name, CARD_NAME_SIZE) > width:
             raise HelpError(f"the card name '{name}' is too wide")
-        block = CARD_NAME_SIZE + 6 + 38 * len(lines)
-        rows.append((face, kind, name, lines, max(block, 96)))
-    spare = bottom - top - sum(r[4] for r in rows)
-    if spare < 8 * (len(rows) - 1):
-        raise HelpError("the cards do not fit their box")
-    gap = spare / len(rows)
-    out, y = "", top + gap / 2
+        h = CARD_NAME_CAP + CARD_NAME_TO_TEXT + CARD_LINE_STEP * (len(lines) - 1) + CARD_TEXT_DEPTH
+        rows.append((face, kind, name, lines, h))
+    gap = (bottom - top - sum(r[4] for r in rows)) / len(rows)
+    if gap < MIN_ROW_GAP:
+        raise HelpError(f"the cards do not fit their box ({gap:.0f} px between rows, {MIN_ROW_GAP} needed)")
+    y = top + gap / 2
+    centres = []
+    out = ""
     for face, kind, name, lines, h in rows:
         cy = y + h / 2
-        if face:
-            out += mini_die(x0 + 56, cy, face)
-        out += kind_disc(kind, disc_x, round(cy), 46)
-        block = CARD_NAME_SIZE + 6 + 38 * len(lines)
-        ty = cy - block / 2 + CARD_NAME_SIZE * 0.78
-        out += text_el(text_x, ty, name, CARD_NAME_SIZE, WHITE, weight=900)
-        ty += 46
+        centres.append(cy)
+        one = mini_die(x0 + 50, cy, face, DIE_SIZE) if face else ""
+        one += kind_disc(kind, disc_x, round(cy), DISC_R)
+        ty = y + CARD_NAME_CAP
+        one += text_el(text_x, ty, name, CARD_NAME_SIZE, WHITE, weight=900)
+        ty += CARD_NAME_TO_TEXT
         for line in lines:
-            out += text_el(text_x, ty, line, CARD_TEXT_SIZE, WHITE)
-            ty += 38
+            one += text_el(text_x, ty, line, CARD_TEXT_SIZE, WHITE)
+            ty += CARD_LINE_STEP
+        out += row(one)
         y += h + gap
+    if any(b - a < 2 * DISC_R + 8 for a, b in zip(centres, centres[1:])):
+        raise HelpError("the cards' icon discs touch; the rows need more room")
     return out
 
 
@@ -245,7 +273,7 @@ def render(page, fonts_dir):
         body += f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="36" fill="{PLUM}"/>'
         body += f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="36" fill="none" ' \
             f'stroke="{VIOLET}" stroke-width="5"/>'
-        body += heading(x0 + 44, y0 + 76, page[key], x1 - x0 - 88)
+        body += heading(x0 + 44, y0 + 80, page[key], x1 - x0 - 88)
     body += layout_rules(bold, page["rules"])
     body += layout_cards(bold, black, page["cards"])
     return svg(W, H, body, defs)
