@@ -1,6 +1,5 @@
 #include "games/card_presenter.h"
 
-#include <cctype>
 
 #include "core/constants.h"
 
@@ -71,9 +70,13 @@ void CardPresenter::PlayIn(const CardKind& k) const {
 // "kindWord", the word of the front's child "word". A kind without such a
 // picture keeps the plain side.
 void CardPresenter::ShowKindOnTextSide(const CardKind& k) const {
+  // The text side matches the front ("front_mystery" -> "back_mystery"), so a
+  // game that shows one kind under another's name (Festival's Mystery card is
+  // the Truth kind) turns over to its own colour.
   if (auto* side = backSide_->Get<engine::Sprite>()) {
-    std::string name = "back_";
-    for (char ch : CardName(k.card)) name += char(std::tolower(static_cast<unsigned char>(ch)));
+    auto* front = k.front->Get<engine::Sprite>();
+    std::string name = front ? front->CurrentName() : std::string();
+    if (name.rfind("front_", 0) == 0) name.replace(0, 6, "back_");
     if (!side->SetSprite(name)) side->SetSprite("back");
   }
   engine::Node* wordNode = backSide_->FindChild("kindWord");
