@@ -66,6 +66,18 @@ LanguageManager& LanguageManager::GetInstance() {
 }
 
 LanguageManager::LanguageManager() {
+  Begin();
+}
+
+void LanguageManager::ResetForTests() {
+  if (theInstance) theInstance->Begin();
+}
+
+void LanguageManager::Begin() {
+  activeLanguage = Language::en;
+  game = Game::Classic;
+  gameVersion = GameVersion::None;
+  strings.clear();
   for (const char* key : kKeys) strings.emplace(key, CardList{});
   // Seeded from the one shared source, so --seed makes the draws repeatable.
   random = engine::Random::NewGenerator();

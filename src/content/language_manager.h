@@ -25,6 +25,10 @@ class LanguageManager {
   using CardList = std::vector<std::optional<std::string>>;
 
   static LanguageManager& GetInstance();
+  // Back to what a new run starts with (English, Classic, no version, freshly
+  // loaded lists and a generator newly seeded from the shared source); tests
+  // begin with it. Nothing happens when the store was never made.
+  static void ResetForTests();
 
   Language GetActiveLanguage() const { return activeLanguage; }
   Game GetGame() const { return game; }
@@ -65,6 +69,7 @@ class LanguageManager {
   LanguageManager(const LanguageManager&) = delete;
   LanguageManager& operator=(const LanguageManager&) = delete;
 
+  void Begin();
   std::string Draw(const std::string& key);
   bool ReloadEmptied(const std::string& key);
 

@@ -10,12 +10,18 @@
 
 namespace {
 
+// The refused setting value logged last: each is logged once, not per read.
+std::string& LastRefused() {
+  static std::string value;
+  return value;
+}
+
 // A setting that must be an https URL; a refused value is logged once.
 std::string HttpsSetting(const char* key) {
   auto v = engine::Settings::Get(key);
   if (!v || v->empty()) return {};
   if (!Configuration::IsHttpsUrl(*v)) {
-    static std::string lastRefused;
+    std::string& lastRefused = LastRefused();
     if (lastRefused != *v) {
       lastRefused = *v;
       engine::Log::Write(std::string("Setting ") + key + " '" + *v +
@@ -82,7 +88,19 @@ std::string Configuration::CaFile() {
   return engine::Settings::Get("ca-file").value_or("");
 }
 
+void Configuration::ResetForTests() {
+  LastRefused().clear();
+}
+
 RemoteContent* RemoteContent::theInstance = nullptr;
+
+void RemoteContent::ResetForTests() {
+  if (!theInstance) return;
+  theInstance->updateIsDone = false;
+  theInstance->updateFailed = false;
+  theInstance->status.clear();
+  theInstance->limits_ = engine::HttpLimits{};
+}
 
 RemoteContent& RemoteContent::GetInstance() {
   if (!theInstance) theInstance = new RemoteContent();

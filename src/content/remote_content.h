@@ -40,11 +40,16 @@ class Configuration {
   // Network reachability for the game: an endpoint is configured.
   static bool IsReachable() { return !RemoteContentEndpoint().empty(); }
   static bool IsHttpsUrl(std::string_view url);
+  // Forget which refused values were logged, so each is logged again as in a
+  // new run (tests).
+  static void ResetForTests();
 };
 
 class RemoteContent {
  public:
   static RemoteContent& GetInstance();
+  // No run yet: flags down, empty status, the standard limits (tests).
+  static void ResetForTests();
 
   // True after a run that got everything it needed; false during a run.
   bool updateIsDone = false;

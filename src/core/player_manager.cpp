@@ -9,6 +9,10 @@ PlayerManager& PlayerManager::GetInstance() {
   return theInstance;
 }
 
+void PlayerManager::ResetForTests() {
+  GetInstance() = PlayerManager();
+}
+
 void PlayerManager::Reset() {
   group = 0;
   _numberOfPlayers = 1;

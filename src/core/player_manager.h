@@ -18,6 +18,9 @@ class Player {
 class PlayerManager {
  public:
   static PlayerManager& GetInstance();
+  // The roster as a new run starts it, mode, maximum and last game included
+  // (Reset keeps those); tests begin with it.
+  static void ResetForTests();
 
   void Reset();
   void SetMaxPlayers(int32_t amount);

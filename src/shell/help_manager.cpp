@@ -15,6 +15,10 @@ HelpManager& HelpManager::GetInstance() {
   return *theInstance;
 }
 
+void HelpManager::ResetForTests() {
+  GetInstance() = HelpManager();
+}
+
 int32_t CarouselIndexOf(Game g) {
   for (size_t i = 0; i < kCarousel.size(); ++i)
     if (kCarousel[i] == g) return int32_t(i);

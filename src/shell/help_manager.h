@@ -9,6 +9,8 @@
 class HelpManager {
  public:
   static HelpManager& GetInstance();
+  // Classic and shots again, as at the start of a run (tests).
+  static void ResetForTests();
 
   Game game = Game::Classic;
   GameMode gameMode = GameMode::Shots;

@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <set>
 
+#include "content/process_state.h"
+#include "content/remote_content.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "engine/storage.h"
 #include "support/engine_fixture.h"
 
@@ -194,6 +197,41 @@ TEST_F(LanguageManagerTest, NextLanguageAlternatesAndReloads) {
   EXPECT_EQ(lm.List("truth"), LanguageManager::CardList{"NL"});
   EXPECT_EQ(lm.nextLanguage(), Language::en);
   EXPECT_EQ(lm.List("truth"), LanguageManager::CardList{"EN"});
+}
+
+// The reset between tests: the store as a new run makes it, and the updater
+// as before its first run, whatever the test before did.
+TEST_F(LanguageManagerTest, TheProcessResetStartsOverAsANewRun) {
+  auto draws = [&] {
+    std::vector<std::string> out;
+    for (int i = 0; i < 5; ++i) out.push_back(lm.GetRandomTruthString());
+    return out;
+  };
+  engine::Random::Seed(9);
+  content::ResetProcessState();
+  auto fresh = draws();
+
+  lm.SwitchGame(Game::Hen);
+  lm.SetGameVersion(GameVersion::Dirty);
+  lm.switchLanguage(Language::nl);
+  lm.GetRandomDareString();
+  auto& rc = RemoteContent::GetInstance();
+  rc.updateIsDone = rc.updateFailed = true;
+  engine::Settings::SetOverride("content-endpoint", "http://cards.example/");
+  EXPECT_FALSE(Configuration::IsReachable());  // refused, and logged once
+
+  engine::Random::Seed(9);
+  content::ResetProcessState();
+  EXPECT_EQ(lm.GetActiveLanguage(), Language::en);
+  EXPECT_EQ(lm.GetGame(), Game::Classic);
+  EXPECT_EQ(lm.GetGameVersion(), GameVersion::None);
+  EXPECT_EQ(draws(), fresh);  // the same lists and a generator seeded afresh
+  EXPECT_FALSE(rc.updateIsDone);
+  EXPECT_FALSE(rc.updateFailed);
+  EXPECT_EQ(rc.GetStatus(), "");
+  engine::LogCapture log;
+  EXPECT_FALSE(Configuration::IsReachable());
+  EXPECT_TRUE(log.Contains("is not an https URL")) << "a new run logs the refusal again";
 }
 
 TEST_F(LanguageManagerTest, AnUnreadableDownloadFallsBackToTheBuiltInList) {

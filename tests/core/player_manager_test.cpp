@@ -1,7 +1,9 @@
 // The roster of the group games.
 #include <gtest/gtest.h>
 
+#include "core/audio_emitter.h"
 #include "core/player_manager.h"
+#include "core/process_state.h"
 #include "engine/log.h"
 
 namespace {
@@ -90,6 +92,27 @@ TEST_F(RosterTest, ResetKeepsModeMaximumAndLastGame) {
   EXPECT_EQ(pm.GetGroup(), 0);
   EXPECT_EQ(pm.GetNumberOfPlayers(), 1);
   EXPECT_EQ(pm.GetPlayer(1), nullptr);
+}
+
+// Unlike Reset, the reset between tests also forgets mode, maximum and last
+// game, and turns the sound back on.
+TEST_F(RosterTest, TheProcessResetGivesTheRosterAndSoundOfANewRun) {
+  pm.SetGameMode(GameMode::Jokers);
+  pm.lastGame = 3;
+  pm.SetGroup(2);
+  pm.SetPlayer(1, "Anna", 1);
+  pm.IncreaseNumberOfPlayers();
+  pm.NextPlayer();
+  AudioManager::soundEnabled = false;
+  core::ResetProcessState();
+  EXPECT_EQ(pm.GetGameMode(), GameMode::Shots);
+  EXPECT_EQ(pm.GetMaxPlayers(), 0);
+  EXPECT_EQ(pm.lastGame, 0);
+  EXPECT_EQ(pm.GetGroup(), 0);
+  EXPECT_EQ(pm.GetNumberOfPlayers(), 1);
+  EXPECT_EQ(pm.GetCurrentPlayerInt(), 1);
+  EXPECT_EQ(pm.GetPlayerByName("Anna"), nullptr);
+  EXPECT_TRUE(AudioManager::soundEnabled);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "shell/help_manager.h"
 #include "shell/loading_manager.h"
 #include "shell/menus.h"
+#include "shell/process_state.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -137,6 +138,20 @@ TEST_F(ScrollTest, HeldPointerRaisesZeroMovesEveryFrame) {
   Frames(1);
   EXPECT_FLOAT_EQ(text().position.y, 500.0f);
   EXPECT_EQ(log_.Count("else localposition:500 maxScroll:600 deltay:0"), 10);
+}
+
+// The reset between tests: the help page and the loading screens as at the
+// start of a run.
+TEST(ShellProcessState, TheProcessResetForgetsHelpAndLoadingChoices) {
+  HelpManager::GetInstance().game = Game::Hen;
+  HelpManager::GetInstance().gameMode = GameMode::Jokers;
+  LoadingManager::levelToLoad = "BeachGameScreen";
+  LoadingManager::gameType = GameType::Beach;
+  shell::ResetProcessState();
+  EXPECT_EQ(HelpManager::GetInstance().game, Game::Classic);
+  EXPECT_EQ(HelpManager::GetInstance().gameMode, GameMode::Shots);
+  EXPECT_EQ(LoadingManager::levelToLoad, "");
+  EXPECT_EQ(LoadingManager::gameType, GameType::Classic);
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include "content/process_state.h"
+
+#include "content/language_manager.h"
+#include "content/remote_content.h"
+
+namespace content {
+
+void ResetProcessState() {
+  LanguageManager::ResetForTests();
+  RemoteContent::ResetForTests();
+  Configuration::ResetForTests();
+}
+
+}  // namespace content

@@ -1,0 +1,18 @@
+#include "support/process_state.h"
+
+#include "content/process_state.h"
+#include "core/process_state.h"
+#include "engine/process_state.h"
+#include "shell/process_state.h"
+
+namespace testsupport {
+
+void ResetProcessState() {
+  // Engine first: the card store's generator is seeded from its random source.
+  engine::ResetProcessState(kTestSeed);
+  core::ResetProcessState();
+  content::ResetProcessState();
+  shell::ResetProcessState();
+}
+
+}  // namespace testsupport
