@@ -36,6 +36,21 @@ bench: deps
 	cmake --build --preset bench -j $(JOBS)
 	./bench/run.sh build/bench
 
+# The same tests built by clang++ (the browser build's compiler family).
+.PHONY: clang-test
+clang-test: deps
+	cmake --preset clang
+	cmake --build --preset clang -j $(JOBS)
+	ctest --preset clang -j $(JOBS)
+
+# libFuzzer runs of the card-file, manifest and settings readers (fuzz/).
+FUZZ_SECONDS ?= 180
+.PHONY: fuzz
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	./fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 

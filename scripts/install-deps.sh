@@ -6,6 +6,9 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   build-essential cmake ninja-build pkg-config git clang-format
+  # the clang build and the fuzz targets (libFuzzer and the sanitizer runtimes
+  # are only recommended by clang, so they are named here)
+  clang libclang-rt-14-dev
   # window, pictures, text, sound
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   # the die's physics and the camera maths

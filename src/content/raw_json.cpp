@@ -1,5 +1,7 @@
 #include "content/raw_json.h"
 
+#include <utility>
+
 namespace content {
 namespace {
 
@@ -150,7 +152,7 @@ class Reader {
       SkipSpace();
       RawValue member;
       if (!Value(member, depth)) return false;
-      v.members.emplace_back(std::move(name), std::move(member));
+      v.members.push_back({std::move(name), std::move(member)});
       SkipSpace();
       if (i_ >= s_.size()) return Err("unterminated object");
       if (s_[i_] == ',') {

@@ -8,21 +8,30 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace content {
 
+struct RawMember;
+
 struct RawValue {
   enum class Kind { Null, Bool, Number, String, Array, Object };
   Kind kind = Kind::Null;
-  std::string text;             // a string's raw text, a number's or literal's spelling
-  std::vector<RawValue> items;  // Array
-  std::vector<std::pair<std::string, RawValue>> members;  // Object, raw names
+  std::string text;                // a string's raw text, a number's or literal's spelling
+  std::vector<RawValue> items;     // Array
+  std::vector<RawMember> members;  // Object, in document order
 
   bool IsString() const { return kind == Kind::String; }
   // The first member of that raw name, or null.
   const RawValue* Member(std::string_view name) const;
+};
+
+// A named struct rather than std::pair: a vector may hold a type that is not
+// complete yet, but std::pair<std::string, RawValue> inside RawValue may not
+// be instantiated (libstdc++ refuses it under clang).
+struct RawMember {
+  std::string name;  // raw, escapes kept
+  RawValue value;
 };
 
 // Arrays and objects nested deeper than this are refused (no stack overflow on

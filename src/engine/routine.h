@@ -60,6 +60,8 @@ class Routine {
 
 // co_await WaitSeconds(s): go on at the first frame at least s seconds later.
 struct WaitSeconds {
+  // Spelled out: clang before 16 cannot build an aggregate from parentheses.
+  constexpr explicit WaitSeconds(double s) noexcept : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept;

@@ -222,8 +222,8 @@ namespace {
 struct SettingsState {
   bool loaded = false;
   fs::path file;
-  std::map<std::string, std::string, std::less<>> values;
-  std::map<std::string, std::string, std::less<>> overrides;
+  Settings::Values values;
+  Settings::Values overrides;
   bool brokenFileSeen = false;
 };
 SettingsState& S() {
@@ -239,16 +239,32 @@ void EnsureLoaded() {
   s.file = Storage::SettingsFile();
   auto text = Storage::ReadFile(s.file);
   if (!text) return;
-  auto j = nlohmann::json::parse(*text, nullptr, false);
-  if (!j.is_object()) {
+  auto values = Settings::ParseText(*text);
+  if (!values) {
     Log::Write("Settings file " + s.file.string() + " is unreadable; starting with no settings");
     s.brokenFileSeen = true;
     return;
   }
-  for (auto& [k, v] : j.items())
-    if (v.is_string()) s.values[k] = v.get<std::string>();
+  s.values = std::move(*values);
 }
 }  // namespace
+
+std::optional<Settings::Values> Settings::ParseText(std::string_view text) {
+  auto j = nlohmann::json::parse(text, nullptr, false);
+  if (!j.is_object()) return std::nullopt;
+  Values values;
+  for (auto& [k, v] : j.items())
+    if (v.is_string()) values[k] = v.get<std::string>();
+  return values;
+}
+
+std::string Settings::FileText(const Values& values) {
+  nlohmann::json j = nlohmann::json::object();
+  for (auto& [k, v] : values) j[k] = v;
+  // A value that is not UTF-8 (JSON holds nothing else) is saved with U+FFFD
+  // in place of its bad bytes rather than throwing out of the save.
+  return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
 
 std::optional<std::string> Settings::Get(std::string_view key) {
   EnsureLoaded();
@@ -279,10 +295,8 @@ bool Settings::Flush() {
                   fs::copy_options::overwrite_existing, ec);
     s.brokenFileSeen = false;
   }
-  nlohmann::json j = nlohmann::json::object();
-  for (auto& [k, v] : s.values) j[k] = v;
   if (s.file.has_parent_path()) Storage::CreateDirectories(s.file.parent_path());
-  return Storage::WriteFileAtomic(s.file, j.dump(2) + "\n");
+  return Storage::WriteFileAtomic(s.file, FileText(s.values));
 }
 
 void Settings::SetOverride(std::string_view key, std::string value) {

@@ -41,6 +41,13 @@ class Storage {
 class Settings {
  public:
   static constexpr const char* kFileName = "settings.json";
+  using Values = std::map<std::string, std::string, std::less<>>;
+
+  // The settings file's text as read: a JSON object whose string members are
+  // kept and whose other members are dropped; nothing when it is no object.
+  static std::optional<Values> ParseText(std::string_view text);
+  // The text a save writes; bytes that are not UTF-8 are written as U+FFFD.
+  static std::string FileText(const Values& values);
 
   static std::optional<std::string> Get(std::string_view key);
   static bool Has(std::string_view key) { return Get(key).has_value(); }

@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/log.h"
 #include "engine/storage.h"
@@ -223,6 +225,49 @@ TEST_F(PlatformFolders, AGivenDataFolderKeepsItsSettings) {
   EXPECT_EQ(Storage::SettingsFile(), dir / Settings::kFileName);
   EXPECT_FALSE(Settings::Has("readdisclaimer"));
   EXPECT_TRUE(fs::exists(Old() / Settings::kFileName));  // the platform's folders are not touched
+}
+
+TEST(Settings, AValueThatIsNotUtf8IsSavedWithReplacementCharacters) {
+  // JSON holds UTF-8 only; the save used to throw out of Flush on such bytes.
+  auto saved = Storage::DataDir();
+  auto dir = testsupport::FreshTempDir("settings-utf8");
+  Storage::SetDataDir(dir);
+  Settings::Reload();
+  Settings::Set("name", "caf\xE9!");
+  Settings::Set("bad\xFF", "ok");
+  Settings::Set("plain", "caf\u00e9");
+  ASSERT_TRUE(Settings::Flush());
+  Settings::Reload();
+  EXPECT_EQ(Settings::Get("name").value_or(""), "caf\uFFFD!");
+  EXPECT_EQ(Settings::Get("bad\uFFFD").value_or(""), "ok");
+  EXPECT_EQ(Settings::Get("plain").value_or(""), "caf\u00e9");
+  Storage::SetDataDir(saved);
+  Settings::Reload();
+}
+
+TEST(Settings, TheFileKeepsStringMembersOfAnObjectOnly) {
+  using Values = Settings::Values;
+  struct Case {
+    std::string text;
+    std::optional<Values> values;
+  };
+  const Case cases[] = {
+      {R"({"a": "1", "n": 2, "o": {"x": "y"}, "l": ["z"], "t": true, "b": ""})",
+       Values{{"a", "1"}, {"b", ""}}},
+      {"\xEF\xBB\xBF{\"a\": \"\\u00e9\"}", Values{{"a", "\u00e9"}}},
+      {"{}", Values{}},
+      {R"(["a"])", std::nullopt},
+      {R"("a")", std::nullopt},
+      {"", std::nullopt},
+      {R"({"a": "1"} x)", std::nullopt},
+      {"{\"a\": \"\xE9\"}", std::nullopt},  // not UTF-8
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Settings::ParseText(c.text), c.values) << c.text;
+    if (c.values) {
+      EXPECT_EQ(Settings::ParseText(Settings::FileText(*c.values)), c.values) << c.text;
+    }
+  }
 }
 
 }  // namespace
