@@ -22,6 +22,8 @@ run() {  # run NAME SCRIPT ARGS...: one headless run in its own folder
 run cards "$root/tools/gallery/cards.txt" --test-screens --screen CardGalleryScene
 run beach_en "$root/tools/gallery/beach_en.txt" --screen BeachGameScreen --seed 3
 run beach_nl "$root/tools/gallery/beach_nl.txt" --seed 3
+run group_en "$root/tools/gallery/group_en.txt" --seed 9
+run group_nl "$root/tools/gallery/group_nl.txt" --seed 9
 run shell_en "$root/tests/e2e/shell_screens_en.txt"
 run shell_nl "$root/tests/e2e/shell_screens_nl.txt"
 
