@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from characters import CHARACTERS, portrait, star  # noqa: E402
-from draw_pictures import confetti, crown, heart, sash, tent, wristband, write  # noqa: E402
+from draw_pictures import confetti, crown, disco_ball, heart, sash, tent, wristband, write  # noqa: E402
 from style import (  # noqa: E402
     CREAM,
     FONT,
@@ -199,10 +199,10 @@ def table_defs(colour):
     )
 
 
-def table_base(seed, colour, edge):
+def table_base(seed, colour, edge, cloth=CLOTH):
     """Night room with a Plum table top; the edge callback draws the table's border."""
     rng = random.Random(seed)
-    x, y, w, h = CLOTH
+    x, y, w, h = cloth
     body = f'<rect width="{W}" height="{H}" fill="url(#bg)"/>'
     for _ in range(22):
         bx, by = rng.uniform(0, W), rng.choice([rng.uniform(0, 130), rng.uniform(890, H)])
@@ -345,8 +345,136 @@ def festival_table():
     return svg(W, H, body, table_defs(fest))
 
 
-def tap_to_roll(colour):
-    """The swipe hint of beach/tapToRoll in a game's colour (text is a separate label)."""
+# Party's player rows stand taller than the other games' (y 0 to 160), so its table top starts lower.
+PARTY_CLOTH = (110, 180, 1700, 690)
+
+
+def marquee(x, y, w, h, colour):
+    """A rim in the game's colour studded with bulbs, just outside the table top."""
+    r = 66
+    box = f'x="{x - 8}" y="{y - 8}" width="{w + 16}" height="{h + 16}" rx="{r}" fill="none"'
+    return (
+        f'<rect x="{x - 16}" y="{y - 16}" width="{w + 32}" height="{h + 32}" rx="{r + 8}" fill="{colour}"/>'
+        f'<rect {box} stroke="{SUN}" stroke-width="22" stroke-dasharray="0 46" stroke-linecap="round" '
+        'opacity="0.3" filter="url(#bokeh)"/>'
+        f'<rect {box} stroke="{SUN}" stroke-width="11" stroke-dasharray="0 46" stroke-linecap="round"/>'
+        f'<rect {box} stroke="{WHITE}" stroke-width="11" stroke-dasharray="0 46" stroke-dashoffset="23" '
+        'stroke-linecap="round"/>'
+    )
+
+
+def string_lights(x0, y0, x1, y1, sag, colours, n):
+    """A wire of glowing bulbs hanging between two points."""
+    mx, my = (x0 + x1) / 2, (y0 + y1) / 2 + sag * 2
+    out = f'<path d="M{x0},{y0} Q{mx},{my} {x1},{y1}" fill="none" stroke="{INK}" stroke-width="6"/>'
+    glow, bulbs = "", ""
+    for i in range(n):
+        t = (i + 0.5) / n
+        px = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mx + t * t * x1
+        py = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * my + t * t * y1
+        dx = 2 * (1 - t) * (mx - x0) + 2 * t * (x1 - mx)
+        dy = 2 * (1 - t) * (my - y0) + 2 * t * (y1 - my)
+        a = math.degrees(math.atan2(dy, dx))
+        c = colours[i % len(colours)]
+        at = f'transform="translate({px:.0f},{py:.0f}) rotate({a:.0f})"'
+        glow += f'<circle cx="0" cy="26" r="26" fill="{c}" opacity="0.45" filter="url(#bokeh)" {at}/>'
+        bulbs += (
+            f'<g {at}><rect x="-9" y="-2" width="18" height="14" rx="3" fill="{INK}"/>'
+            f'<path d="M-12,12 Q-16,40 0,44 Q16,40 12,12Z" fill="{c}" stroke="{INK}" stroke-width="4" '
+            'stroke-linejoin="round"/>'
+            f'<ellipse cx="-4" cy="24" rx="3" ry="7" fill="{WHITE}" opacity="0.7"/></g>'
+        )
+    return glow + out + bulbs
+
+
+def balloon(x, y, r, colour, tie_x, tie_y):
+    """A round party balloon with a glint, its string curling down to (tie_x, tie_y)."""
+    ry = r * 1.18
+    bottom = y + ry
+    midx, midy = (x + tie_x) / 2, (bottom + tie_y) / 2
+    return (
+        f'<path d="M{x},{bottom + 10:.0f} Q{midx - 24:.0f},{midy:.0f} {midx:.0f},{midy:.0f} '
+        f'T{tie_x},{tie_y}" fill="none" stroke="{WHITE}" stroke-width="4" opacity="0.85"/>'
+        f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{ry:.0f}" fill="{colour}" stroke="{INK}" stroke-width="7"/>'
+        f'<path d="M{x - 10},{bottom + 14:.0f} L{x},{bottom - 2:.0f} L{x + 10},{bottom + 14:.0f}Z" fill="{colour}" '
+        f'stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+        f'<ellipse cx="{x - r * 0.38:.0f}" cy="{y - ry * 0.4:.0f}" rx="{r * 0.16:.0f}" ry="{ry * 0.26:.0f}" '
+        f'fill="{WHITE}" opacity="0.6" transform="rotate(25 {x - r * 0.38:.0f} {y - ry * 0.4:.0f})"/>'
+    )
+
+
+def light_spots(rng, n, x0, y0, x1, y1, avoid):
+    """The little squares of light a mirror ball throws on the cloth."""
+    out = ""
+    ax, ay, ar = avoid
+    while n:
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
+        if (x - ax) ** 2 + (y - ay) ** 2 < (ar + 20) ** 2:
+            continue
+        s = rng.uniform(8, 18)
+        c = rng.choice([WHITE, WHITE, SUN, PINK, SEA])
+        out += f'<rect x="{x - s / 2:.0f}" y="{y - s / 2:.0f}" width="{s:.0f}" height="{s:.0f}" rx="2" fill="{c}" ' \
+            f'opacity="{rng.uniform(0.3, 0.65):.2f}" transform="rotate(45 {x:.0f} {y:.0f})"/>'
+        n -= 1
+    return out
+
+
+def party_table():
+    party = GAME_COLOURS["party"]
+    bright = light(party, 0.35)
+    rng = random.Random(79)
+    x, y, w, h = PARTY_CLOTH
+    body = table_base(79, party, lambda x, y, w, h: marquee(x, y, w, h, party), PARTY_CLOTH)
+    left = confetti(rng, 20, 140, 440, 560, 850, colours=[party, bright, SUN, PINK, SEA, WHITE], size=(12, 24))
+    right = confetti(rng, 20, 1360, 200, 1790, 850, colours=[party, bright, SUN, PINK, SEA, WHITE], size=(12, 24),
+                     avoid=(1440, 380, 1720, 660))
+    body += left + right
+    # right side: the mirror ball lying on the cloth, throwing beams and spots of light
+    bx, by, br = 1580, 520, 130
+    body += (
+        f'<clipPath id="onTable"><rect x="1360" y="{y}" width="{x + w - 1360}" height="{h}" rx="60"/></clipPath>'
+        f'<radialGradient id="fade" cx="{bx}" cy="{by}" r="360" gradientUnits="userSpaceOnUse">'
+        f'<stop offset="0.3" stop-color="{WHITE}"/><stop offset="1" stop-color="#000000"/></radialGradient>'
+        f'<mask id="beamFade"><rect width="{W}" height="{H}" fill="url(#fade)"/></mask>'
+    )
+    # the beams fade out before they reach the cards' band
+    beams = "".join(beam(bx, by, a, 360, 6, c, 0.2) for a, c in ((20, WHITE), (150, PINK), (205, WHITE),
+                                                                  (260, SEA), (320, SUN)))
+    body += f'<g clip-path="url(#onTable)"><g mask="url(#beamFade)">{beams}</g>'
+    body += f'{light_spots(rng, 34, 1370, 200, 1790, 850, (bx, by, br))}</g>'
+    body += f'<g filter="url(#sh)">{disco_ball(bx, by, br, cord=False)}</g>'
+    # rounder: the mirrors darken towards the ball's rim
+    body += (
+        f'<radialGradient id="round" cx="{bx - 40}" cy="{by - 44}" r="{br + 40}" gradientUnits="userSpaceOnUse">'
+        f'<stop offset="0.45" stop-color="{INK}" stop-opacity="0"/>'
+        f'<stop offset="1" stop-color="{INK}" stop-opacity="0.45"/></radialGradient>'
+        f'<circle cx="{bx}" cy="{by}" r="{br - 4}" fill="url(#round)"/>'
+    )
+    body += string_lights(1362, 236, 1808, 262, 30, [SUN, PINK, SEA, WHITE, bright], 7)
+    # left side: a bunch of balloons tied together, under a string of lights
+    tie = (330, 846)
+    bunch = (
+        balloon(236, 606, 66, party, *tie) + balloon(420, 596, 60, PINK, *tie)
+        + balloon(500, 730, 40, SEA, *tie) + balloon(330, 690, 58, SUN, *tie)
+    )
+    body += f'<g filter="url(#sh)">{bunch}</g>'
+    body += (
+        f'<path d="M{tie[0]},{tie[1]} l-20,14 M{tie[0]},{tie[1]} l20,14" stroke="{bright}" stroke-width="8" '
+        'stroke-linecap="round"/>'
+        f'<circle cx="{tie[0]}" cy="{tie[1]}" r="8" fill="{bright}" stroke="{INK}" stroke-width="4"/>'
+    )
+    body += string_lights(112, 452, 556, 446, 26, [PINK, SUN, bright, SEA, WHITE], 6)
+    body += sparkle(170, 780, 18, WHITE) + sparkle(540, 830, 14, SUN) + sparkle(1420, 840, 16, WHITE)
+    body += sparkle(1760, 820, 14, SUN) + sparkle(1750, 380, 12, WHITE)
+    return svg(W, H, body, table_defs(party))
+
+
+def tap_to_roll(colour, ring=None):
+    """The swipe hint of beach/tapToRoll in a game's colour (text is a separate label).
+
+    ring: a lighter colour for the tap rings, for a game colour too dark to show on Night by itself.
+    """
+    ring = ring or colour
     hand = (
         '<g transform="translate(84,90)">'
         f'<path d="M-14,-62 a14,14 0 0 1 28,0 V-6 l20,-6 a12,12 0 0 1 14,6 l18,-4 a12,12 0 0 1 14,8 '
@@ -355,8 +483,8 @@ def tap_to_roll(colour):
         f'<path d="M34,-8 V20 M66,-2 V22" stroke="{INK}" stroke-width="5" stroke-linecap="round" opacity="0.6"/>'
         "</g>"
     )
-    ring = f'<circle cx="84" cy="38" r="22" fill="none" stroke="{colour}" stroke-width="6" opacity="0.9"/>'
-    ring += f'<circle cx="84" cy="38" r="34" fill="none" stroke="{colour}" stroke-width="4" opacity="0.45"/>'
+    rings = f'<circle cx="84" cy="38" r="22" fill="none" stroke="{ring}" stroke-width="6" opacity="0.9"/>'
+    rings += f'<circle cx="84" cy="38" r="34" fill="none" stroke="{ring}" stroke-width="4" opacity="0.45"/>'
     arrow = (
         f'<path d="M170,112 Q270,20 372,70" fill="none" stroke="{INK}" stroke-width="26" stroke-linecap="round"/>'
         f'<path d="M170,112 Q270,20 372,70" fill="none" stroke="{colour}" stroke-width="14" stroke-linecap="round"/>'
@@ -367,7 +495,7 @@ def tap_to_roll(colour):
         f'<path d="M{x},{y} h-26" stroke="{WHITE}" stroke-width="8" stroke-linecap="round" opacity="{o}"/>'
         for x, y, o in ((196, 140, 0.8), (236, 150, 0.6), (276, 146, 0.4))
     )
-    return svg(420, 160, ring + arrow + dashes + hand + sparkle(300, 20, 12, SUN))
+    return svg(420, 160, rings + arrow + dashes + hand + sparkle(300, 20, 12, SUN))
 
 
 def tables():
@@ -375,6 +503,8 @@ def tables():
     write("hen", "tapToRoll", tap_to_roll(GAME_COLOURS["hen"]))
     write("festival", "table", festival_table())
     write("festival", "tapToRoll", tap_to_roll(GAME_COLOURS["festival"]))
+    write("party", "table", party_table())
+    write("party", "tapToRoll", tap_to_roll(GAME_COLOURS["party"], ring=light(GAME_COLOURS["party"], 0.4)))
 
 
 # --------------------------------------------------------- dialog parts

@@ -849,7 +849,8 @@ def crown(x, y, s):
     )
 
 
-def disco_ball(x, y, r):
+def disco_ball(x, y, r, cord=True):
+    """A mirror ball; cord hangs it from the picture's top edge."""
     tiles = ""
     rng = random.Random(5)
     step = r / 5
@@ -861,9 +862,9 @@ def disco_ball(x, y, r):
             shade = rng.choice(["#DDE3F0", "#B9C2D8", "#FFFFFF", "#9AA5C4", "#C9B8F0", "#F5D0E2"])
             tiles += f'<rect x="{tx:.0f}" y="{ty:.0f}" width="{step - 4:.0f}" height="{step - 4:.0f}" rx="3" ' \
                 f'fill="{shade}"/>'
+    hang = f'<line x1="{x}" y1="0" x2="{x}" y2="{y - r}" stroke="#DDE3F0" stroke-width="8"/>' if cord else ""
     return (
-        f'<line x1="{x}" y1="0" x2="{x}" y2="{y - r}" stroke="#DDE3F0" stroke-width="8"/>'
-        f'<clipPath id="ball"><circle cx="0" cy="0" r="{r}"/></clipPath>'
+        hang + f'<clipPath id="ball"><circle cx="0" cy="0" r="{r}"/></clipPath>'
         f'<g transform="translate({x},{y})"><circle r="{r}" fill="#7E88A8"/>'
         f'<g clip-path="url(#ball)">{tiles}</g>'
         f'<circle r="{r}" fill="none" stroke="{INK}" stroke-width="9"/>'
