@@ -35,6 +35,7 @@ void RegisterScenes(engine::Engine& engine, bool testScreens) {
   engine.RegisterLayoutScene("BeachGameScreen", "layouts/beach.json");
   engine.RegisterLayoutScene("HenGameScreen", "layouts/hen.json");
   engine.RegisterLayoutScene("FestivalGameScreen", "layouts/festival.json");
+  engine.RegisterLayoutScene("PartyGameScreen", "layouts/party.json");
   if (testScreens) {
     engine.RegisterLayoutScene("EngineTestScene", "layouts/test/engine_test.json");
     engine.RegisterLayoutScene("EngineTestNextScene", "layouts/test/engine_test_next.json");

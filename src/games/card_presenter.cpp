@@ -1,6 +1,5 @@
 #include "games/card_presenter.h"
 
-
 #include "core/constants.h"
 
 using engine::Axis;

@@ -60,6 +60,8 @@ class DiceCardGame : public engine::Behaviour {
   }
 
   const CardPresenter& Cards() const { return cards_; }
+  // The card kind each die face brings (face 1 first).
+  const std::array<Card, 6>& Faces() const { return rules_.faces; }
 
  protected:
   // A card-die picture and its kind, in the order GetRandomTexture draws them.

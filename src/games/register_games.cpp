@@ -7,6 +7,7 @@
 #include "games/festival_game_scene_script.h"
 #include "games/group/group_widgets.h"
 #include "games/hen_game_scene_script.h"
+#include "games/party_game_scene_script.h"
 
 namespace {
 template <typename T>
@@ -20,4 +21,5 @@ void RegisterGamesBehaviours() {
   Register<BeachGameSceneScript>("BeachGameSceneScript");
   Register<HenGameSceneScript>("HenGameSceneScript");
   Register<FestivalGameSceneScript>("FestivalGameSceneScript");
+  Register<PartyGameSceneScript>("PartyGameSceneScript");
 }

@@ -53,6 +53,22 @@ TEST_F(RosterTest, TurnPassesRoundAndSetMaxPlayersRestartsIt) {
   EXPECT_EQ(pm.GetCurrentPlayerInt(), 1);  // one player keeps the turn
 }
 
+// A turn that stands past the count (the count lowered while player 3 was to
+// move) wraps to player 1 instead of counting on past the players.
+TEST_F(RosterTest, TheTurnWrapsWhenItStandsPastTheCount) {
+  pm.IncreaseNumberOfPlayers();
+  pm.IncreaseNumberOfPlayers();
+  pm.NextPlayer();
+  pm.NextPlayer();
+  ASSERT_EQ(pm.GetCurrentPlayerInt(), 3);
+  pm.DecreaseNumberOfPlayers();
+  pm.NextPlayer();
+  EXPECT_EQ(pm.GetCurrentPlayerInt(), 1);
+  pm.NextPlayer();
+  pm.FirstPlayersTurn();
+  EXPECT_EQ(pm.GetCurrentPlayerInt(), 1);
+}
+
 TEST_F(RosterTest, PlayersAndGroupJokers) {
   engine::LogCapture log;
   pm.SetPlayer(1, "Anna", 1);

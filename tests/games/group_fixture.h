@@ -2,7 +2,6 @@
 // The Hen and Festival screens as shipped, on a test clock, with the steps a
 // group goes through: the mode, the number of players, the characters.
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "app/scenes.h"
@@ -12,6 +11,7 @@
 #include "engine/random.h"
 #include "games/festival_game_scene_script.h"
 #include "games/hen_game_scene_script.h"
+#include "games/party_game_scene_script.h"
 #include "support/engine_fixture.h"
 
 namespace gamestest {
@@ -27,6 +27,11 @@ template <>
 struct GroupScreen<FestivalGameSceneScript> {
   static constexpr const char* kScene = "FestivalGameScreen";
   static constexpr const char* kLayout = "layouts/festival.json";
+};
+template <>
+struct GroupScreen<PartyGameSceneScript> {
+  static constexpr const char* kScene = "PartyGameScreen";
+  static constexpr const char* kLayout = "layouts/party.json";
 };
 
 template <typename Game>
@@ -86,7 +91,9 @@ class GroupTest : public testsupport::EngineTest {
     static const char* kAll[] = {"Pirate",    "Unicorn", "Rocker",  "Diva",  "Wizard",
                                  "Astronaut", "Cowboy",  "Mermaid", "Robot", "Vampire"};
     if (picks.empty()) picks.assign(kAll, kAll + n);
-    ASSERT_TRUE(TapNode("jokersButton"));
+    if (OnScreen("jokersButton")) {
+      ASSERT_TRUE(TapNode("jokersButton"));
+    }
     for (int i = 1; i < n; ++i) ASSERT_TRUE(TapNode("MoreButton"));
     ASSERT_TRUE(TapNode("NumberOfPlayersDoneButton"));
     Frames(1);
@@ -109,13 +116,8 @@ class GroupTest : public testsupport::EngineTest {
   }
   // The face that brings a kind in this game.
   int FaceOf(Card c) const {
-    static const Card kHen[6] = {Card::Double, Card::Truth,  Card::Go,
-                                 Card::Dare,   Card::Battle, Card::Trouble};
-    static const Card kFestival[6] = {Card::Double, Card::Battle, Card::Go,
-                                      Card::Dare,   Card::Truth,  Card::Trouble};
-    const Card* faces = std::is_same_v<Game, HenGameSceneScript> ? kHen : kFestival;
     for (int f = 1; f <= 6; ++f)
-      if (faces[f - 1] == c) return f;
+      if (game_->Faces()[size_t(f - 1)] == c) return f;
     return 0;
   }
   PlayerManager& Roster() const { return PlayerManager::GetInstance(); }

@@ -16,12 +16,14 @@ SWIPES = ["960 800 1000 300 0.2", "700 900 1200 350 0.25", "1300 850 800 300 0.1
 
 
 def game(lang, name, tile, players, mode, turns, shots_of_setup, after=True):
+    button = "PartyAndJoyButton" if tile == "Party" else tile + "Button"
     out = ["# %s, %s%s" % (tile, mode, ", %d players" % players if mode == "jokers" else ""),
-           "tap-node %sButton" % tile, "expect-screen %sGameScreen 2" % tile, "wait 0.5"]
-    if shots_of_setup:
+           "tap-node %s" % button, "expect-screen %sGameScreen 2" % tile, "wait 0.5"]
+    if shots_of_setup and tile != "Party":
         out.append("screenshot %s_mode_%s.png" % (name, lang))
     if mode == "jokers":
-        out.append("tap-node jokersButton")
+        if tile != "Party":
+            out.append("tap-node jokersButton")
         out += ["tap-node MoreButton"] * (players - 1)
         if shots_of_setup:
             out.append("screenshot %s_players_%s.png" % (name, lang))
@@ -38,7 +40,8 @@ def game(lang, name, tile, players, mode, turns, shots_of_setup, after=True):
         out += ["# Turn %d" % t, "swipe " + SWIPES[(t - 1) % len(SWIPES)],
                 "expect-log \"Dice has been thrown\" 1", "expect-log \"Dice has stopped\" 20", "wait 2.2",
                 "screenshot %s_turn%d_%s.png" % (name, t, lang),
-                "tap-if-visible dareButton", "wait 3", "tap 300 540", "wait 2"]
+                "tap-if-visible dareButton", "tap-if-visible missionButton", "wait 3", "tap 300 540",
+                "wait 2"]
         if after:
             out.append("screenshot %s_turn%d_after_%s.png" % (name, t, lang))
         out += ["tap-if-visible Pirate", "tap-if-visible group1Button", "wait 1.5"]
@@ -55,5 +58,8 @@ for lang in ("en", "nl"):
     out += game(lang, "hen_jokers", "Hen", 3, "jokers", 6, True)
     out += game(lang, "festival_jokers", "Festival", 8, "jokers", 6, False)
     out += game(lang, "festival_shots", "Festival", 1, "shots", 4, False, after=False)
+    out += game(lang, "party_1", "Party", 1, "jokers", 1, False, after=False)
+    out += game(lang, "party_5", "Party", 5, "jokers", 6, True)
+    out += game(lang, "party_8", "Party", 8, "jokers", 3, False)
     with open(os.path.join(here, "group_%s.txt" % lang), "w") as f:
         f.write("\n".join(out) + "\n")

@@ -1082,28 +1082,6 @@ def screens():
     write("screens", "disclaimer", body)
 
 
-def app_icon():
-    """The window icon, 256 x 256: a pink die in front of a Truth and a Dare card on Night."""
-    defs = SHADOW + (
-        f'<radialGradient id="bg" cx="50%" cy="40%" r="75%"><stop offset="0" stop-color="{VIOLET}"/>'
-        f'<stop offset="1" stop-color="{NIGHT}"/></radialGradient>'
-    )
-    body = '<rect x="4" y="4" width="248" height="248" rx="56" fill="url(#bg)"/>'
-    for kind, rot, dx in (("truth", -16, -34), ("dare", 14, 34)):
-        body += (
-            f'<g transform="translate({128 + dx},98) rotate({rot})" filter="url(#sh)">'
-            f'<rect x="-46" y="-64" width="92" height="128" rx="14" fill="{KIND_COLOURS[kind]}" '
-            f'stroke="#FFFFFF" stroke-width="6"/>{kind_disc(kind, 0, -22, 28)}</g>'
-        )
-    pips = "".join(f'<circle cx="{128 + 26 * px}" cy="{170 + 26 * py}" r="10" fill="#FFFFFF"/>' for px, py in PIPS[5])
-    body += (
-        f'<g filter="url(#sh)"><rect x="76" y="118" width="104" height="104" rx="22" fill="{PINK}" '
-        f'stroke="{INK}" stroke-width="7"/></g>{pips}'
-    )
-    body += sparkle(214, 52, 16, SUN) + sparkle(44, 200, 11, WHITE)
-    return svg(256, 256, body, defs)
-
-
 def main():
     for kind in KINDS:
         write("cards", f"front_{kind}", card_front(kind))
@@ -1127,7 +1105,6 @@ def main():
     for game in GAME_COLOURS:
         write("menu", game, game_tile(game))
     screens()
-    write("", "icon", app_icon())
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
-// Festival with eight players: one headless frame while the die rolls and a
-// card flies, the player rows and the highlight on the screen.
+// The group games with eight players: one headless frame while the die rolls
+// and a card flies, the player rows and the highlight on the screen.
 #include <benchmark/benchmark.h>
+
+#include <type_traits>
 
 #include "app/scenes.h"
 #include "core/player_manager.h"
@@ -10,22 +12,24 @@
 #include "engine/random.h"
 #include "engine/storage.h"
 #include "games/festival_game_scene_script.h"
+#include "games/party_game_scene_script.h"
 
 namespace {
 
-struct FestivalScreen {
-  FestivalScreen() {
+template <typename Game>
+struct GroupScreen {
+  GroupScreen(const char* scene, const char* layout) {
     engine::Log::SetEchoToStdout(false);
     engine::Storage::SetResourcesDir(PG_DEFAULT_RESOURCES);
     engine::Random::Seed(1);
     RegisterBehaviours();
-    engine.RegisterLayoutScene("FestivalGameScreen", "layouts/festival.json");
-    ok = engine.LoadSceneNow("FestivalGameScreen");
+    engine.RegisterLayoutScene(scene, layout);
+    ok = engine.LoadSceneNow(scene);
     if (!ok) return;
-    game = engine.Live()->FindBehaviour<FestivalGameSceneScript>();
+    game = engine.Live()->template FindBehaviour<Game>();
     Frames(30);
     // Jokers, eight players, every character picked.
-    Tap("jokersButton");
+    Tap("jokersButton");  // (Party has no mode choice)
     for (int i = 1; i < 8; ++i) Tap("MoreButton");
     Tap("NumberOfPlayersDoneButton");
     for (const char* c :
@@ -48,23 +52,27 @@ struct FestivalScreen {
   }
   // The die thrown and a Mission card flying in at the same time.
   void RollWithACardFlying() {
-    game->gameState = FestivalGameState::Idle;
+    game->gameState = decltype(game->gameState)::Idle;
     game->swipeControl->isDiceThrowable = true;
     engine::Input::FeedPointerDown({700, 800});
     engine.RunFrame(1.0 / 60.0);
     engine::Input::FeedPointerUp({1200, 300});
     engine.RunFrame(1.0 / 60.0);
-    game->ShowDare(0.0f);
+    if constexpr (std::is_same_v<Game, PartyGameSceneScript>)
+      game->ShowMission(0.0f);
+    else
+      game->ShowDare(0.0f);
   }
   engine::Engine engine;
-  FestivalGameSceneScript* game = nullptr;
+  Game* game = nullptr;
   bool ok = false;
 };
 
-void BM_FestivalEightPlayersFrameRollingWithACardFlying(benchmark::State& state) {
-  FestivalScreen s;
+template <typename Game>
+void EightPlayersFrame(benchmark::State& state, const char* scene, const char* layout) {
+  GroupScreen<Game> s(scene, layout);
   if (!s.ok) {
-    state.SkipWithError("the Festival screen did not load or the players were not set");
+    state.SkipWithError("the screen did not load or the players were not set");
     return;
   }
   int frames = 0;
@@ -74,7 +82,16 @@ void BM_FestivalEightPlayersFrameRollingWithACardFlying(benchmark::State& state)
     s.engine.RunFrame(1.0 / 60.0);
   }
 }
+
+void BM_FestivalEightPlayersFrameRollingWithACardFlying(benchmark::State& state) {
+  EightPlayersFrame<FestivalGameSceneScript>(state, "FestivalGameScreen", "layouts/festival.json");
+}
 BENCHMARK(BM_FestivalEightPlayersFrameRollingWithACardFlying)->Unit(benchmark::kMicrosecond);
+
+void BM_PartyEightPlayersFrameRollingWithACardFlying(benchmark::State& state) {
+  EightPlayersFrame<PartyGameSceneScript>(state, "PartyGameScreen", "layouts/party.json");
+}
+BENCHMARK(BM_PartyEightPlayersFrameRollingWithACardFlying)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
