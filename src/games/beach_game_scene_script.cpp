@@ -4,36 +4,26 @@
 #include "engine/log.h"
 
 BeachGameSceneScript::BeachGameSceneScript()
-    : DiceCardGame(GameState::Idle, {.game = Game::Beach,
-                                     .idle = GameState::Idle,
-                                     .rolling = GameState::DiceRolling,
-                                     .faces = {Card::Shot, Card::Snitch, Card::Go, Card::Truth,
-                                               Card::Dare, Card::Battle},
-                                     .cardDie = {{{Card::Truth, &truthTexture},
-                                                  {Card::Go, &goTexture},
-                                                  {Card::Dare, &dareTexture},
-                                                  {Card::Snitch, &snitchTexture},
-                                                  {Card::Shot, &shotTexture},
-                                                  {Card::Battle, &battleTexture}}}}) {}
+    : DiceCardGame(
+          GameState::Idle,
+          {.game = Game::Beach,
+           .idle = GameState::Idle,
+           .rolling = GameState::DiceRolling,
+           .faces = {Card::Shot, Card::Snitch, Card::Go, Card::Truth, Card::Dare, Card::Battle},
+           .cardDie = {{{Card::Truth, &truthTexture, "truthTexture"},
+                        {Card::Go, &goTexture, "goTexture"},
+                        {Card::Dare, &dareTexture, "dareTexture"},
+                        {Card::Snitch, &snitchTexture, "snitchTexture"},
+                        {Card::Shot, &shotTexture, "shotTexture"},
+                        {Card::Battle, &battleTexture, "battleTexture"}}}}) {}
 
 void BeachGameSceneScript::Bind(engine::FieldBinder& b) {
-  b.Picture("truthTexture", truthTexture);
-  b.Picture("goTexture", goTexture);
-  b.Picture("dareTexture", dareTexture);
-  b.Picture("battleTexture", battleTexture);
-  b.Picture("snitchTexture", snitchTexture);
-  b.Picture("shotTexture", shotTexture);
-  for (auto [field, out] : {std::pair{"truthCard", &truthCard},
-                            {"dareCard", &dareCard},
-                            {"goCard", &goCard},
-                            {"snitchCard", &snitchCard},
-                            {"shotCard", &shotCard},
-                            {"battleCard", &battleCard}})
-    b.Object(field, *out);
-  for (engine::Node* oneSided : {shotCard, snitchCard})
-    if (oneSided &&
-        !(oneSided->FindChild("Sprite") && oneSided->FindChild("Sprite")->Get<engine::Sprite>()))
-      b.Error("card '" + oneSided->name + "' has no child \"Sprite\" with a picture");
+  BindCards(b, {{"truthCard", &truthCard},
+                {"dareCard", &dareCard},
+                {"goCard", &goCard},
+                {"snitchCard", &snitchCard, true},
+                {"shotCard", &shotCard, true},
+                {"battleCard", &battleCard}});
   b.Attached("truthButton", truthButton);
   b.Attached("dareButton", dareButton);
   b.Attached("shotButton", shotButton);

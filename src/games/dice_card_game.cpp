@@ -26,7 +26,21 @@ engine::Mesh* MeshIn(engine::Node* n) {
 }  // namespace
 
 template <typename State>
+void DiceCardGame<State>::BindCards(engine::FieldBinder& b,
+                                    std::initializer_list<CardField> cards) {
+  for (const CardField& c : cards) {
+    b.Object(c.field, *c.node);
+    engine::Node* n = *c.node;
+    if (n && c.oneSided &&
+        !(n->FindChild("Sprite") && n->FindChild("Sprite")->Get<engine::Sprite>()))
+      b.Error("card '" + n->name + "' has no child \"Sprite\" with a picture");
+  }
+}
+
+template <typename State>
 void DiceCardGame<State>::BindDiceGame(engine::FieldBinder& b) {
+  for (const CardDieFace& face : rules_.cardDie)
+    if (face.texture && face.field) b.Picture(face.field, *face.texture);
   b.Object("dice", dice);
   if (dice && !dice->Get<engine::ModelAnimation>())
     b.Error("the card-die '" + dice->name + "' has no animation");

@@ -9,6 +9,7 @@
 // is idle, and a card's buttons act only while that card is on display.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "core/audio_emitter.h"
@@ -64,10 +65,19 @@ class DiceCardGame : public engine::Behaviour {
   const std::array<Card, 6>& Faces() const { return rules_.faces; }
 
  protected:
-  // A card-die picture and its kind, in the order GetRandomTexture draws them.
+  // A card-die picture (its layout field) and its kind, in the order
+  // GetRandomTexture draws them.
   struct CardDieFace {
     Card card;
-    const std::string* texture;
+    std::string* texture;
+    const char* field;
+  };
+  // A card object of the layout; a one-sided card's picture is its child
+  // "Sprite".
+  struct CardField {
+    const char* field;
+    engine::Node** node;
+    bool oneSided = false;
   };
   struct Rules {
     Game game;
@@ -81,9 +91,9 @@ class DiceCardGame : public engine::Behaviour {
   // Shows a kind as the die's face asks for it (Truth: ShowTruth(0)...).
   virtual void ShowKind(Card c) = 0;
 
-  // The shared fields of the layout; the card objects and the card-die's
-  // pictures are the game's own.
+  // The shared fields of the layout, the card-die's pictures among them.
   void BindDiceGame(engine::FieldBinder& b);
+  void BindCards(engine::FieldBinder& b, std::initializer_list<CardField> cards);
   // Start-up steps, which each game takes in its own order.
   void WirePresenter();
   void ResetCardDie();  // "Take 001" rewound and stopped, a random picture

@@ -18,12 +18,12 @@ PartyGameSceneScript::PartyGameSceneScript()
                      .rolling = S::DiceRolling,
                      .faces = {Card::Double, Card::Battle, Card::Go, Card::Mission, Card::Mystery,
                                Card::Trouble},
-                     .cardDie = {{{Card::Mystery, &mysteryTexture},
-                                  {Card::Go, &goTexture},
-                                  {Card::Trouble, &troubleTexture},
-                                  {Card::Double, &doubleTexture},
-                                  {Card::Mission, &missionTexture},
-                                  {Card::Battle, &battleTexture}}}},
+                     .cardDie = {{{Card::Mystery, &mysteryTexture, "mysteryTexture"},
+                                  {Card::Go, &goTexture, "goTexture"},
+                                  {Card::Trouble, &troubleTexture, "troubleTexture"},
+                                  {Card::Double, &doubleTexture, "doubleTexture"},
+                                  {Card::Mission, &missionTexture, "missionTexture"},
+                                  {Card::Battle, &battleTexture, "battleTexture"}}}},
                     {.maxPlayers = 8,
                      .perRow = 4,
                      .targetScale = 600.0f,
@@ -40,17 +40,10 @@ PartyGameSceneScript::PartyGameSceneScript()
                      .payable = {Card::Mystery, Card::Mission}}) {}
 
 void PartyGameSceneScript::Bind(engine::FieldBinder& b) {
-  b.Picture("mysteryTexture", mysteryTexture);
-  b.Picture("goTexture", goTexture);
-  b.Picture("troubleTexture", troubleTexture);
-  b.Picture("doubleTexture", doubleTexture);
-  b.Picture("missionTexture", missionTexture);
-  b.Picture("battleTexture", battleTexture);
-  for (auto [field, out] : {std::pair{"mysteryCard", &mysteryCard},
-                            {"missionCard", &missionCard},
-                            {"goCard", &goCard},
-                            {"battleCard", &battleCard}})
-    b.Object(field, *out);
+  BindCards(b, {{"mysteryCard", &mysteryCard},
+                {"missionCard", &missionCard},
+                {"goCard", &goCard},
+                {"battleCard", &battleCard}});
   b.Attached("missionButton", missionButton);
   b.Attached("mysteryButton", mysteryButton);
   b.Attached("troubleButton", troubleButton);

@@ -11,36 +11,49 @@ PlayerManager& Roster() {
 }  // namespace
 
 template <typename State>
-ShotsOrJokersGame<State>::ShotsOrJokersGame(typename Base::Rules rules,
-                                            typename Group::GroupRules group, Table table)
-    : Group(State::JokerOrShots, rules, std::move(group)), table_(table) {
-  this->rules_.cardDie = {{{Card::Dare, &dareTexture},
-                           {Card::Go, &goTexture},
-                           {Card::Trouble, &troubleTexture},
-                           {Card::Double, &doubleTexture},
-                           {Card::Truth, &truthTexture},
-                           {Card::Battle, &battleTexture}}};
-}
+ShotsOrJokersGame<State>::ShotsOrJokersGame(const Setup& s)
+    : Group(State::JokerOrShots,
+            {.game = s.game,
+             .idle = State::Idle,
+             .rolling = State::DiceRolling,
+             .faces = s.faces,
+             .cardDie = {{{Card::Dare, &dareTexture, s.dareTextureField},
+                          {Card::Go, &goTexture, "goTexture"},
+                          {Card::Trouble, &troubleTexture, "troubleTexture"},
+                          {Card::Double, &doubleTexture, "doubleTexture"},
+                          {Card::Truth, &truthTexture, s.truthTextureField},
+                          {Card::Battle, &battleTexture, "battleTexture"}}}},
+            {.maxPlayers = s.maxPlayers,
+             .perRow = s.perRow,
+             .targetScale = 640.0f,
+             .targetHeight = s.targetHeight,
+             .containerAt = {0.0f, 0.0f, 0.0f},
+             .modeDialog = true,
+             .payAJokerAtOpen = false,
+             .highlightAnyMode = false,
+             .jokerOrShots = State::JokerOrShots,
+             .numberOfPlayers = State::NumberOfPlayers,
+             .chooseCharacter = State::ChooseCharacter,
+             .chooseLosingPlayer = State::ChooseLosingPlayer,
+             .chooseLosingGroup = State::ChooseLosingGroup,
+             .payable = {Card::Truth, Card::Dare}}),
+      table_{.truthClipField = s.truthClipField,
+             .dareClipField = s.dareClipField,
+             .truth = s.truth,
+             .dare = s.dare,
+             .go = {State::Go_IN, State::Displaying_Go, State::Go_OUT},
+             .battle = {State::Battle_IN, State::Displaying_Battle, State::Battle_OUT},
+             .trouble = {State::Trouble_IN, State::Displaying_Trouble, State::Trouble_OUT},
+             .double_ = {State::Double_IN, State::Displaying_Double, State::Double_OUT}} {}
 
 template <typename State>
 void ShotsOrJokersGame<State>::Bind(engine::FieldBinder& b) {
-  b.Picture(table_.truthTextureField, truthTexture);
-  b.Picture(table_.dareTextureField, dareTexture);
-  b.Picture("goTexture", goTexture);
-  b.Picture("battleTexture", battleTexture);
-  b.Picture("troubleTexture", troubleTexture);
-  b.Picture("doubleTexture", doubleTexture);
-  for (auto [field, out] : {std::pair{"truthCard", &truthCard},
-                            {"dareCard", &dareCard},
-                            {"goCard", &goCard},
-                            {"battleCard", &battleCard},
-                            {"troubleCard", &troubleCard},
-                            {"doubleCard", &doubleCard}})
-    b.Object(field, *out);
-  for (engine::Node* oneSided : {troubleCard, doubleCard})
-    if (oneSided &&
-        !(oneSided->FindChild("Sprite") && oneSided->FindChild("Sprite")->Get<engine::Sprite>()))
-      b.Error("card '" + oneSided->name + "' has no child \"Sprite\" with a picture");
+  this->BindCards(b, {{"truthCard", &truthCard},
+                      {"dareCard", &dareCard},
+                      {"goCard", &goCard},
+                      {"battleCard", &battleCard},
+                      {"troubleCard", &troubleCard, true},
+                      {"doubleCard", &doubleCard, true}});
   b.Attached("truthButton", truthButton);
   b.Attached("dareButton", dareButton);
   b.Attached("troubleButton", troubleButton);

@@ -54,15 +54,22 @@ class ShotsOrJokersGame : public GroupDiceGame<State> {
   struct KindStates {
     State in, displaying, out;
   };
-  struct Table {
+  // What a game of these rules gives: the rest (Go, Battle, Trouble and
+  // Double, which every such game names alike) follows from the state names.
+  struct Setup {
+    Game game;
+    std::array<Card, 6> faces;  // die face - 1 -> card kind
+    int maxPlayers;
+    int perRow;                  // losing-player buttons per row
+    float targetHeight;          // their local y
     const char* truthClipField;  // "TruthClip" / "MysteryClip"
     const char* dareClipField;
     const char* truthTextureField;
     const char* dareTextureField;
-    KindStates truth, dare, go, battle, trouble, double_;
+    KindStates truth, dare;
   };
 
-  ShotsOrJokersGame(typename Base::Rules rules, typename Group::GroupRules group, Table table);
+  explicit ShotsOrJokersGame(const Setup& setup);
 
   void HideTruthCard() { this->cards_.Depart(Card::Truth); }
   void HideDareCard() { this->cards_.Depart(Card::Dare); }
@@ -72,5 +79,9 @@ class ShotsOrJokersGame : public GroupDiceGame<State> {
   void BuildCardTable();
   // A Double-card button: the card replaced by the chosen one.
   bool MayChoose() const;
+  struct Table {
+    const char *truthClipField, *dareClipField;
+    KindStates truth, dare, go, battle, trouble, double_;
+  };
   Table table_;
 };

@@ -1,5 +1,7 @@
 #include "beach_fixture.h"
 
+#include "dice_helpers.h"
+
 #include "app/scenes.h"
 #include "engine/clock.h"
 #include "engine/random.h"
@@ -37,15 +39,8 @@ std::vector<std::string> BeachTest::Sounds() const {
 }
 
 void BeachTest::StopDieOn(int face) {
-  static const glm::vec3 kUp[7] = {{},          {0, 0, -90}, {90, 0, 0}, {0, 0, 0},
-                                   {180, 0, 0}, {-90, 0, 0}, {0, 0, 90}};
   game_->gameState = GameState::DiceRolling;
-  dice_->isDiceThrowable = false;
-  dice_->diceClone->rotation = kUp[face];
-  dice_->DiceBody()->Halt();
-  dice_->hasDiceStopped = false;
-  // One frame to read the face, the next one reports the rest.
-  dice_->stopTime = DiceSwipeControl::kRestSeconds - float(1.5 * testsupport::kFrame);
+  LayDieOn(*dice_, face);
   Frames(2);
 }
 

@@ -2,6 +2,8 @@
 // the hint, the die's events, the start-up release and the back key.
 #include <gtest/gtest.h>
 
+#include "dice_helpers.h"
+
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -325,31 +327,17 @@ TEST(BeachLayout, TheGameMustComeBeforeTheDieControl) {
 // back to a throwable die after each card, and keeps playing.
 TEST_F(BeachGameTest, RandomTapsNeverWedgeTheGame) {
   std::mt19937 rng(99);
-  std::uniform_real_distribution<float> x(0, 1920), y(0, 1080);
   std::uniform_int_distribution<int> action(0, 9);
   int throws = 0, cards = 0;
   double idleSince = -1;
   dice_->isDiceThrowable = true;  // as the start-up release left it
   game_->swipeControl->DiceThrown.Add([&](DiceSwipeControl&, const DiceEventArgs&) { ++throws; });
   for (int frame = 0; frame < 6000; ++frame) {
-    switch (action(rng)) {
-      case 0:
-        Input::FeedPointerDown({x(rng), y(rng)});
-        break;
-      case 1:
-        Input::FeedPointerMove({x(rng), y(rng)});
-        break;
-      case 2:
-        Input::FeedPointerUp({x(rng), y(rng)});
-        break;
-      case 3:
-        if (State() == GameState::Displaying_Snitch) {
-          engine::Button* b[] = {game_->truthButton, game_->dareButton, game_->shotButton};
-          b[rng() % 3]->Released.Raise(*b[rng() % 3]);
-        }
-        break;
-      default:
-        break;
+    if (const int a = action(rng); !gamestest::RandomPointerStep(rng, a) && a == 3) {
+      if (State() == GameState::Displaying_Snitch) {
+        engine::Button* b[] = {game_->truthButton, game_->dareButton, game_->shotButton};
+        b[rng() % 3]->Released.Raise(*b[rng() % 3]);
+      }
     }
     GameState before = State();
     Frames(1);

@@ -6,6 +6,7 @@
 
 #include "app/scenes.h"
 #include "core/player_manager.h"
+#include "dice_helpers.h"
 #include "engine/audio.h"
 #include "engine/input.h"
 #include "engine/random.h"
@@ -104,14 +105,8 @@ class GroupTest : public testsupport::EngineTest {
   }
   // Brings the die to rest with that face up; the rest is reported next frame.
   void StopDieOn(int face) {
-    static const glm::vec3 kUp[7] = {{},          {0, 0, -90}, {90, 0, 0}, {0, 0, 0},
-                                     {180, 0, 0}, {-90, 0, 0}, {0, 0, 90}};
     game_->gameState = State::DiceRolling;
-    dice_->isDiceThrowable = false;
-    dice_->diceClone->rotation = kUp[face];
-    dice_->DiceBody()->Halt();
-    dice_->hasDiceStopped = false;
-    dice_->stopTime = DiceSwipeControl::kRestSeconds - float(1.5 * testsupport::kFrame);
+    LayDieOn(*dice_, face);
     Frames(2);
   }
   // The face that brings a kind in this game.

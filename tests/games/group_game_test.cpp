@@ -3,6 +3,8 @@
 // buttons, the joker consequences) are checked through them.
 #include <gtest/gtest.h>
 
+#include "dice_helpers.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -437,7 +439,6 @@ TYPED_TEST(GroupGameTest, RandomTapsNeverWedgeTheGame) {
     this->Reopen();
     jokers ? this->PlayJokers(4) : this->PlayShots();
     std::mt19937 rng(jokers ? 7 : 8);
-    std::uniform_real_distribution<float> x(0, 1920), y(0, 1080);
     std::uniform_int_distribution<int> action(0, 9);
     static const char* kButtons[] = {"truthButton",  "dareButton",   "troubleButton",
                                      "group1Button", "group2Button", "payAJokerButton",
@@ -445,21 +446,8 @@ TYPED_TEST(GroupGameTest, RandomTapsNeverWedgeTheGame) {
     int cards = 0;
     double idleSince = -1;
     for (int frame = 0; frame < 4000; ++frame) {
-      switch (action(rng)) {
-        case 0:
-          Input::FeedPointerDown({x(rng), y(rng)});
-          break;
-        case 1:
-          Input::FeedPointerMove({x(rng), y(rng)});
-          break;
-        case 2:
-          Input::FeedPointerUp({x(rng), y(rng)});
-          break;
-        case 3:
-          if (!Input::PointerHeld()) this->TapNode(kButtons[rng() % 8]);
-          break;
-        default:
-          break;
+      if (const int a = action(rng); !gamestest::RandomPointerStep(rng, a) && a == 3) {
+        if (!Input::PointerHeld()) this->TapNode(kButtons[rng() % 8]);
       }
       State before = this->S();
       this->Frames(1);

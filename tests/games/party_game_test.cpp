@@ -3,6 +3,8 @@
 // portraits and the turn.
 #include <gtest/gtest.h>
 
+#include "dice_helpers.h"
+
 #include <random>
 
 #include "engine/clock.h"
@@ -222,7 +224,6 @@ TEST_F(PartyTest, TheDieIsLockedUntilThePlayersAreSet) {
 TEST_F(PartyTest, RandomTapsNeverWedgeTheGame) {
   PlayJokers(5);
   std::mt19937 rng(11);
-  std::uniform_real_distribution<float> x(0, 1920), y(0, 1080);
   std::uniform_int_distribution<int> action(0, 9);
   static const char* kButtons[] = {"missionButton", "mysteryButton", "troubleButton",
                                    "group1Button",  "group2Button",  "payAJokerButton",
@@ -230,21 +231,8 @@ TEST_F(PartyTest, RandomTapsNeverWedgeTheGame) {
   int cards = 0;
   double idleSince = -1;
   for (int frame = 0; frame < 4000; ++frame) {
-    switch (action(rng)) {
-      case 0:
-        Input::FeedPointerDown({x(rng), y(rng)});
-        break;
-      case 1:
-        Input::FeedPointerMove({x(rng), y(rng)});
-        break;
-      case 2:
-        Input::FeedPointerUp({x(rng), y(rng)});
-        break;
-      case 3:
-        if (!Input::PointerHeld()) TapNode(kButtons[rng() % 8]);
-        break;
-      default:
-        break;
+    if (const int a = action(rng); !gamestest::RandomPointerStep(rng, a) && a == 3) {
+      if (!Input::PointerHeld()) TapNode(kButtons[rng() % 8]);
     }
     PartyGameState before = S();
     Frames(1);
