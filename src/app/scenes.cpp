@@ -6,6 +6,7 @@
 #include "dice/dice.h"
 #include "engine/engine.h"
 #include "games/register_games.h"
+#include "house/house.h"
 #include "shell/register_shell.h"
 
 void RegisterBehaviours() {
@@ -14,6 +15,7 @@ void RegisterBehaviours() {
   RegisterShellBehaviours();
   RegisterDiceBehaviours();
   RegisterGamesBehaviours();
+  house::RegisterHouseBehaviours();
   RegisterTestBehaviours();
 }
 
@@ -31,6 +33,9 @@ void RegisterScenes(engine::Engine& engine, bool testScreens) {
   engine.RegisterLayoutScene("PartyLoadingScene", "layouts/loading_party.json");
   engine.RegisterLayoutScene("HenLoadingScene", "layouts/loading_hen.json");
   engine.RegisterLayoutScene("FestivalLoadingScene", "layouts/loading_festival.json");
+  // The house rules' screens.
+  engine.RegisterLayoutScene("HouseSettingsScene", "layouts/house_settings.json");
+  engine.RegisterLayoutScene("MyCardsScene", "layouts/my_cards.json");
   // The games.
   engine.RegisterLayoutScene("BeachGameScreen", "layouts/beach.json");
   engine.RegisterLayoutScene("HenGameScreen", "layouts/hen.json");

@@ -4,6 +4,7 @@
 #include "core/process_state.h"
 #include "engine/process_state.h"
 #include "games/process_state.h"
+#include "house/process_state.h"
 #include "shell/process_state.h"
 
 namespace testsupport {
@@ -14,6 +15,7 @@ void ResetProcessState() {
   core::ResetProcessState();
   content::ResetProcessState();
   games::ResetProcessState();
+  house::ResetProcessState();
   shell::ResetProcessState();
 }
 
