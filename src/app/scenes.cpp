@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "app/test_screens.h"
+#include "classic/register_classic.h"
 #include "content/remote_content.h"
 #include "core/audio_emitter.h"
 #include "dice/dice.h"
@@ -14,6 +15,7 @@ void RegisterBehaviours() {
   RegisterShellBehaviours();
   RegisterDiceBehaviours();
   RegisterGamesBehaviours();
+  RegisterClassicBehaviours();
   RegisterTestBehaviours();
 }
 
@@ -32,6 +34,7 @@ void RegisterScenes(engine::Engine& engine, bool testScreens) {
   engine.RegisterLayoutScene("HenLoadingScene", "layouts/loading_hen.json");
   engine.RegisterLayoutScene("FestivalLoadingScene", "layouts/loading_festival.json");
   // The games.
+  engine.RegisterLayoutScene("ClassicGameScreen", "layouts/classic.json");
   engine.RegisterLayoutScene("BeachGameScreen", "layouts/beach.json");
   engine.RegisterLayoutScene("HenGameScreen", "layouts/hen.json");
   engine.RegisterLayoutScene("FestivalGameScreen", "layouts/festival.json");

@@ -1,6 +1,6 @@
 // Every text the game draws is readable against what lies behind it, as a
 // player sees it: each screen is drawn in its settled states (every game in
-// the carousel, each card on Beach, the dialogs), in English and Dutch, and
+// the carousel, each card on Beach and on Classic's wheel, the dialogs), in English and Dutch, and
 // just before a text is drawn the frame so far is read under the text's
 // rectangle (the box SDL_ttf sets it in: its lines' full height and width).
 //
@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "app/scenes.h"
+#include "classic/wheel.h"
 #include "content/language_manager.h"
 #include "core/player_manager.h"
 #include "engine/audio.h"
@@ -313,6 +314,42 @@ TEST_F(TextBackdropTest, GroupGamesDialogsRowsAndPanels) {
     EXPECT_FALSE(Measured(std::string("HenGameScreen (en) ") + part).empty()) << part;
   EXPECT_TRUE(Measured("FestivalGameScreen (nl) ready").count("jokers"));
   EXPECT_TRUE(Measured("PartyGameScreen (en) double").count("missionButtonLabel"));
+}
+
+TEST_F(TextBackdropTest, ClassicEveryCard) {
+  ASSERT_TRUE(offscreen_.Ok());
+  for (Language lang : {Language::en, Language::nl}) {
+    SetLanguage(lang);
+    std::string l = Tag(lang);
+    Show("ClassicGameScreen");
+    RunSeconds(0.5);
+    Look("classic ready (" + l + ")");
+    auto* wheel = engine_->Live()->FindBehaviour<Wheel>();
+    ASSERT_NE(wheel, nullptr);
+    struct Step {
+      const char* name;
+      std::function<void()> show, hide;
+    } steps[] = {
+        {"truth", [&] { wheel->ShowTruth(0); }, [&] { wheel->HideTruth(); }},
+        {"dare", [&] { wheel->ShowDare(0); }, [&] { wheel->HideDare(); }},
+        {"go", [&] { wheel->ShowGo(0); }, [&] { wheel->HideGo(); }},
+        {"shot", [&] { wheel->ShowShot(0); }, [&] { wheel->HideShot(); }},
+        {"snitch", [&] { wheel->ShowSnitch(); }, [&] { wheel->HideSnitch(); }},
+    };
+    for (auto& s : steps) {
+      s.show();
+      RunSeconds(2.5);
+      Look(std::string("classic ") + s.name + " (" + l + ")");
+      s.hide();
+      RunSeconds(2.0);
+    }
+  }
+  EXPECT_EQ(Failures(), "");
+  for (const char* kind : {"truth", "dare", "go"}) {
+    EXPECT_TRUE(Measured(std::string("classic ") + kind).count("cardText")) << kind;
+    EXPECT_TRUE(Measured(std::string("classic ") + kind).count("kindWord")) << kind;
+  }
+  EXPECT_TRUE(Measured("classic snitch").count("truthButtonLabel"));
 }
 
 }  // namespace
