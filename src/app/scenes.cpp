@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "app/test_screens.h"
+#include "classic/register_classic.h"
 #include "content/remote_content.h"
 #include "core/audio_emitter.h"
 #include "dice/dice.h"
@@ -15,6 +16,7 @@ void RegisterBehaviours() {
   RegisterShellBehaviours();
   RegisterDiceBehaviours();
   RegisterGamesBehaviours();
+  RegisterClassicBehaviours();
   house::RegisterHouseBehaviours();
   RegisterTestBehaviours();
 }
@@ -37,6 +39,7 @@ void RegisterScenes(engine::Engine& engine, bool testScreens) {
   engine.RegisterLayoutScene("HouseSettingsScene", "layouts/house_settings.json");
   engine.RegisterLayoutScene("MyCardsScene", "layouts/my_cards.json");
   // The games.
+  engine.RegisterLayoutScene("ClassicGameScreen", "layouts/classic.json");
   engine.RegisterLayoutScene("BeachGameScreen", "layouts/beach.json");
   engine.RegisterLayoutScene("HenGameScreen", "layouts/hen.json");
   engine.RegisterLayoutScene("FestivalGameScreen", "layouts/festival.json");

@@ -16,17 +16,19 @@ glm::mat4 Camera::View() const {
   return glm::inverse(world);
 }
 
+float Camera::Aspect() const {
+  return float(Display::Width()) / float(Display::Height());
+}
+
 glm::mat4 Camera::Projection() const {
-  float aspect = float(Display::Width()) / float(Display::Height());
-  return glm::perspective(glm::radians(fovY), aspect, nearPlane, farPlane);
+  return glm::perspective(glm::radians(fovY), Aspect(), nearPlane, farPlane);
 }
 
 Ray Camera::ScreenPointToRay(glm::vec2 s) const {
   float ndcX = 2.0f * s.x / float(Display::Width()) - 1.0f;
   float ndcY = 2.0f * s.y / float(Display::Height()) - 1.0f;
   float tanHalf = std::tan(glm::radians(fovY) * 0.5f);
-  float aspect = float(Display::Width()) / float(Display::Height());
-  glm::vec3 dirCam(ndcX * tanHalf * aspect, ndcY * tanHalf, -1.0f);
+  glm::vec3 dirCam(ndcX * tanHalf * Aspect(), ndcY * tanHalf, -1.0f);
   glm::mat3 rot = node().WorldRotation();
   return {node().WorldPosition(), glm::normalize(rot * dirCam)};
 }

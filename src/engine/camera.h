@@ -19,6 +19,8 @@ class Camera : public Component {
   float nearPlane = 0.3f;
   float farPlane = 2000.0f;
 
+  // Width over height of what it shows: the display's.
+  float Aspect() const;
   glm::mat4 View() const;
   glm::mat4 Projection() const;
   glm::vec3 Forward() const;

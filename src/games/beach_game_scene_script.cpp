@@ -2,6 +2,7 @@
 
 #include "content/language_manager.h"
 #include "engine/log.h"
+#include "games/game_state_cards.h"
 
 BeachGameSceneScript::BeachGameSceneScript()
     : DiceCardGame(
@@ -37,74 +38,30 @@ void BeachGameSceneScript::Bind(engine::FieldBinder& b) {
 }
 
 void BeachGameSceneScript::BuildCardTable() {
-  auto& lm = LanguageManager::GetInstance();
-  auto badge = [&lm](const char* prefix) {
-    return [&lm, prefix] { return prefix + std::string(LanguageName(lm.GetActiveLanguage())); };
-  };
-  auto S = [](GameState s) { return int32_t(s); };
-  cards_.Add({.card = Card::Truth,
-              .front = truthCard,
-              .clipIn = TruthClip,
-              .soundOut = true,
-              .inState = S(GameState::Truth_IN),
-              .displayingState = S(GameState::Displaying_Truth),
-              .outState = S(GameState::Truth_OUT),
-              .hide = [this] { HideTruth(); },
-              .drawText = [&lm] { return lm.GetRandomTruthString(); }});
-  cards_.Add({.card = Card::Dare,
-              .front = dareCard,
-              .clipIn = DareClip,
-              .soundOut = true,
-              .inState = S(GameState::Dare_IN),
-              .displayingState = S(GameState::Displaying_Dare),
-              .outState = S(GameState::Dare_OUT),
-              .hide = [this] { HideDare(); },
-              .drawText = [&lm] { return lm.GetRandomDareString(); }});
-  cards_.Add({.card = Card::Go,
-              .front = goCard,
-              .clipIn = GoClip,
-              .soundOut = true,
-              .inState = S(GameState::Go_IN),
-              .displayingState = S(GameState::Displaying_Go),
-              .outState = S(GameState::Go_OUT),
-              .hide = [this] { HideGo(); },
-              .drawText = [&lm] { return lm.GetRandomGoString(); },
-              .targetPicture = badge("shotPlayer-")});
+  AddGameStateCards(
+      cards_, {.truthCard = truthCard,
+               .dareCard = dareCard,
+               .goCard = goCard,
+               .shotCard = shotCard,
+               .snitchCard = snitchCard,
+               .snitchButtons = {&truthButton->node(), &dareButton->node(), &shotButton->node()},
+               .truthClip = TruthClip,
+               .dareClip = DareClip,
+               .goClip = GoClip,
+               .shotClip = ShotClip,
+               .snitchClip = SnitchClip,
+               .secondShotClip = SecondShotClip});
   // Beach's Battle card is silent and can not be hurried.
+  auto& lm = LanguageManager::GetInstance();
   cards_.Add({.card = Card::Battle,
               .front = battleCard,
-              .inState = S(GameState::Battle_IN),
-              .displayingState = S(GameState::Displaying_Battle),
-              .outState = S(GameState::Battle_OUT),
+              .inState = int32_t(GameState::Battle_IN),
+              .displayingState = int32_t(GameState::Displaying_Battle),
+              .outState = int32_t(GameState::Battle_OUT),
               .hurry = false,
               .hide = [this] { HideBattle(); },
               .drawText = [&lm] { return lm.GetRandomBattleString(); },
-              .targetPicture = badge("shotGroup-")});
-  cards_.Add({.card = Card::Shot,
-              .family = CardFamily::OneSided,
-              .front = shotCard,
-              .clipIn = ShotClip,
-              .inState = S(GameState::Shot_IN),
-              .displayingState = S(GameState::Displaying_Shot),
-              .outState = S(GameState::Shot_OUT),
-              .hide = [this] { HideShot(); },
-              .firstPicture = "ShotCard1",
-              .secondPicture = "ShotCard2",
-              .secondClip = SecondShotClip,
-              .arrived = [this] { tweenCompleteShot(); }});
-  // On display the Snitch card waits for one of its buttons, which belong to
-  // its second picture.
-  cards_.Add({.card = Card::Snitch,
-              .family = CardFamily::OneSided,
-              .front = snitchCard,
-              .clipIn = SnitchClip,
-              .inState = S(GameState::Snitch_IN),
-              .displayingState = S(GameState::Displaying_Snitch),
-              .outState = S(GameState::Snitch_OUT),
-              .firstPicture = "SnitchPimpCard1-nobuttons",
-              .secondPicture = "SnitchPimpCard2-nobuttons",
-              .withSecondPicture = {&truthButton->node(), &dareButton->node(), &shotButton->node()},
-              .arrived = [this] { tweenCompleteSnitch(); }});
+              .targetPicture = BadgeInLanguage("shotGroup-")});
 }
 
 void BeachGameSceneScript::Start() {

@@ -1,6 +1,6 @@
 // Every text the game draws is readable against what lies behind it, as a
 // player sees it: each screen is drawn in its settled states (every game in
-// the carousel, each card on Beach, the dialogs), in English and Dutch, and
+// the carousel, each card on Beach and on Classic's wheel, the dialogs), in English and Dutch, and
 // just before a text is drawn the frame so far is read under the text's
 // rectangle (the box SDL_ttf sets it in: its lines' full height and width).
 //
@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "app/scenes.h"
+#include "classic/wheel.h"
 #include "content/language_manager.h"
 #include "core/player_manager.h"
 #include "engine/audio.h"
@@ -26,6 +27,9 @@
 #include "engine/renderer.h"
 #include "engine/storage.h"
 #include "games/beach_game_scene_script.h"
+#include "games/festival_game_scene_script.h"
+#include "games/hen_game_scene_script.h"
+#include "games/party_game_scene_script.h"
 #include "shell/disclaimer.h"
 #include "shell/help_manager.h"
 #include "shell/loading_manager.h"
@@ -106,6 +110,14 @@ class TextBackdropTest : public testsupport::EngineTest {
         }
       }
     readings_.push_back(reading);
+  }
+
+  // Taps a node on the screen as a player would.
+  void TapNode(const std::string& name) {
+    engine::Node* n = engine_->Live()->FindOnScreen(name);
+    ASSERT_NE(n, nullptr) << name;
+    glm::vec2 at = engine::Input::ToTopLeft(engine_->Live()->ScreenPointOf(*n));
+    Tap(at.x, at.y);
   }
 
   void SetLanguage(Language l) {
@@ -227,6 +239,117 @@ TEST_F(TextBackdropTest, BeachHintAndEveryCard) {
     EXPECT_TRUE(Measured(std::string("beach ") + kind).count("kindWord")) << kind;
   }
   EXPECT_TRUE(Measured("beach snitch").count("truthButtonLabel"));
+}
+
+// The group games: their set-up dialogs, the player rows, the hint, a card
+// with pay-a-joker, the joker panels and the losing-player and losing-group
+// dialogs, with every player there is room for.
+TEST_F(TextBackdropTest, GroupGamesDialogsRowsAndPanels) {
+  ASSERT_TRUE(offscreen_.Ok());
+  const char* kCast[] = {"Pirate", "Unicorn", "Rocker", "Diva",
+                         "Wizard", "Astronaut", "Cowboy", "Mermaid"};
+  struct Game {
+    const char* scene;
+    int players;
+  } games[] = {{"HenGameScreen", 6}, {"FestivalGameScreen", 8}, {"PartyGameScreen", 8}};
+  for (Language lang : {Language::en, Language::nl}) {
+    SetLanguage(lang);
+    for (auto& g : games) {
+      const std::string view = std::string(g.scene) + " (" + Tag(lang) + ") ";
+      Show(g.scene);
+      RunSeconds(0.5);
+      if (engine_->Live()->FindOnScreen("jokersButton")) {
+        Look(view + "mode");
+        TapNode("jokersButton");
+      }
+      for (int i = 1; i < g.players; ++i) TapNode("MoreButton");
+      Look(view + "players");
+      TapNode("NumberOfPlayersDoneButton");
+      Frames(1);
+      Look(view + "characters");
+      for (int i = 0; i < g.players; ++i) TapNode(kCast[i]);
+      RunSeconds(1.5);
+      Look(view + "ready");
+      engine::Node* lose = engine_->Live()->FindNode("playerLoseDialog");
+      engine::Node* group = engine_->Live()->FindNode("groupLoseDialog");
+      std::function<void()> card, trouble, dbl;
+      if (auto* hen = engine_->Live()->FindBehaviour<HenGameSceneScript>()) {
+        card = [hen] { hen->ShowDare(0); };
+        trouble = [hen] { hen->ShowTrouble(0); };
+        dbl = [hen] { hen->ShowDouble(); };
+      } else if (auto* fest = engine_->Live()->FindBehaviour<FestivalGameSceneScript>()) {
+        card = [fest] { fest->ShowDare(0); };
+        trouble = [fest] { fest->ShowTrouble(0); };
+        dbl = [fest] { fest->ShowDouble(); };
+      } else if (auto* party = engine_->Live()->FindBehaviour<PartyGameSceneScript>()) {
+        card = [party] { party->ShowMission(0); };
+        trouble = [party] { party->ShowTrouble(); };
+        dbl = [party] { party->ShowDouble(); };
+      }
+      ASSERT_TRUE(card);
+      card();
+      RunSeconds(2.0);
+      Look(view + "card");
+      TapNode("payAJokerButton");
+      RunSeconds(2.6);
+      trouble();
+      Look(view + "trouble");
+      Tap(300, 540);
+      RunSeconds(1.1);
+      dbl();
+      Look(view + "double");
+      Tap(300, 540);
+      RunSeconds(1.1);
+      lose->SetActive(true);
+      Look(view + "losing player");
+      lose->SetActive(false);
+      group->SetActive(true);
+      Look(view + "losing group");
+      group->SetActive(false);
+    }
+  }
+  EXPECT_EQ(Failures(), "");
+  for (const char* part : {"mode", "players", "characters", "ready", "card", "trouble",
+                           "double", "losing player", "losing group"})
+    EXPECT_FALSE(Measured(std::string("HenGameScreen (en) ") + part).empty()) << part;
+  EXPECT_TRUE(Measured("FestivalGameScreen (nl) ready").count("jokers"));
+  EXPECT_TRUE(Measured("PartyGameScreen (en) double").count("missionButtonLabel"));
+}
+
+TEST_F(TextBackdropTest, ClassicEveryCard) {
+  ASSERT_TRUE(offscreen_.Ok());
+  for (Language lang : {Language::en, Language::nl}) {
+    SetLanguage(lang);
+    std::string l = Tag(lang);
+    Show("ClassicGameScreen");
+    RunSeconds(0.5);
+    Look("classic ready (" + l + ")");
+    auto* wheel = engine_->Live()->FindBehaviour<Wheel>();
+    ASSERT_NE(wheel, nullptr);
+    struct Step {
+      const char* name;
+      std::function<void()> show, hide;
+    } steps[] = {
+        {"truth", [&] { wheel->ShowTruth(0); }, [&] { wheel->HideTruth(); }},
+        {"dare", [&] { wheel->ShowDare(0); }, [&] { wheel->HideDare(); }},
+        {"go", [&] { wheel->ShowGo(0); }, [&] { wheel->HideGo(); }},
+        {"shot", [&] { wheel->ShowShot(0); }, [&] { wheel->HideShot(); }},
+        {"snitch", [&] { wheel->ShowSnitch(); }, [&] { wheel->HideSnitch(); }},
+    };
+    for (auto& s : steps) {
+      s.show();
+      RunSeconds(2.5);
+      Look(std::string("classic ") + s.name + " (" + l + ")");
+      s.hide();
+      RunSeconds(2.0);
+    }
+  }
+  EXPECT_EQ(Failures(), "");
+  for (const char* kind : {"truth", "dare", "go"}) {
+    EXPECT_TRUE(Measured(std::string("classic ") + kind).count("cardText")) << kind;
+    EXPECT_TRUE(Measured(std::string("classic ") + kind).count("kindWord")) << kind;
+  }
+  EXPECT_TRUE(Measured("classic snitch").count("truthButtonLabel"));
 }
 
 }  // namespace

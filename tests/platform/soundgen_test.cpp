@@ -24,7 +24,7 @@ TEST(SoundRecipes, EveryClipTheGameNamesIsShortCleanAndNormalised) {
   for (const char* name :
        {"ButtonSound", "Kaart-Omdraaien", "Kaart-Weggaan", "TruthClip", "DareClip", "GoClip",
         "ShotClip", "SecondShotClip", "SnitchClip", "BattleClip", "TroubleClip", "MissionClip",
-        "MysteryClip", "DoubleClip", "DiceClip", "GroupClip"}) {
+        "MysteryClip", "DoubleClip", "DiceClip", "GroupClip", "SpinningClip"}) {
     ASSERT_TRUE(doc.contains(name)) << name;
     soundgen::Recipe r;
     std::string error;

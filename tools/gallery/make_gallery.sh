@@ -20,6 +20,8 @@ run() {  # run NAME SCRIPT ARGS...: one headless run in its own folder
 }
 
 run cards "$root/tools/gallery/cards.txt" --test-screens --screen CardGalleryScene
+run classic_en "$root/tools/gallery/classic_en.txt" --screen ClassicGameScreen --seed 5
+run classic_nl "$root/tools/gallery/classic_nl.txt" --seed 5
 run beach_en "$root/tools/gallery/beach_en.txt" --screen BeachGameScreen --seed 3
 run beach_nl "$root/tools/gallery/beach_nl.txt" --seed 3
 run group_en "$root/tools/gallery/group_en.txt" --seed 9

@@ -55,11 +55,11 @@ for lang in ("en", "nl"):
            "expect-screen MainMenuScene 5", "wait 3.2"]
     if lang == "nl":
         out += ["tap-node languageButton", "frames 2"]
-    out += game(lang, "hen_jokers", "Hen", 3, "jokers", 6, True)
-    out += game(lang, "festival_jokers", "Festival", 8, "jokers", 6, False)
-    out += game(lang, "festival_shots", "Festival", 1, "shots", 4, False, after=False)
-    out += game(lang, "party_1", "Party", 1, "jokers", 1, False, after=False)
-    out += game(lang, "party_5", "Party", 5, "jokers", 6, True)
-    out += game(lang, "party_8", "Party", 8, "jokers", 3, False)
+    out += game(lang, "hen_jokers", "Hen", 3, "jokers", 4, True)
+    out += game(lang, "festival_jokers", "Festival", 8, "jokers", 2, False, after=False)
+    out += game(lang, "festival_shots", "Festival", 1, "shots", 2, False, after=False)
+    out += game(lang, "party_1", "Party", 1, "jokers", 0, False, after=False)
+    out += game(lang, "party_5", "Party", 5, "jokers", 3, True)
+    out += game(lang, "party_8", "Party", 8, "jokers", 1, False)
     with open(os.path.join(here, "group_%s.txt" % lang), "w") as f:
         f.write("\n".join(out) + "\n")

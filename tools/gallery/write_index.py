@@ -9,12 +9,14 @@ SECTIONS = [
     ("Start", r"^(splash|main_menu)"),
     ("All games", r"^carousel"),
     ("The ten card kinds", r"^cards$"),
+    ("Classic", r"^classic"),
     ("Beach", r"^beach"),
     ("Help pages", r"^help_"),
     ("About and disclaimer", r"^(about|disclaimer)"),
     ("Loading screens", r"^loading"),
 ]
-ORDER = ["splash", "main_menu_first_launch", "main_menu", "beach_ready", "beach_rolling"]
+ORDER = ["splash", "main_menu_first_launch", "main_menu", "classic_ready", "classic_spinning", "beach_ready",
+         "beach_rolling"]
 
 
 def key(n):
