@@ -251,7 +251,7 @@ void MyCardsScreen::OpenEditor(int index) {
 void MyCardsScreen::UpdateCounter() {
   const std::string clean = CleanCardText(editorField->Text());
   SetLabel(editorCounter,
-           std::to_string(engine::Utf8Length(clean)) + " / " + std::to_string(kMaxTextChars));
+           std::to_string(ShownLength(clean)) + " / " + std::to_string(kMaxTextChars));
   if (CheckCardText(clean) == TextProblem::TooLong) SetLabel(editorMessage, Say(kTooLong));
 }
 

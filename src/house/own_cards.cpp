@@ -71,10 +71,18 @@ std::string CleanCardText(std::string_view typed) {
 
 TextProblem CheckCardText(std::string_view clean) {
   if (FoldText(clean).empty()) return TextProblem::Empty;
-  if (engine::Utf8Length(clean) > kMaxTextChars) return TextProblem::TooLong;
+  if (ShownLength(clean) > kMaxTextChars) return TextProblem::TooLong;
   std::string shown = WithWidestName(clean);
   if (!Fits(shown, kCardBox) || !Fits(shown, kEasyBox)) return TextProblem::TooLong;
   return TextProblem::None;
+}
+
+size_t ShownLength(std::string_view text) {
+  size_t length = engine::Utf8Length(text);
+  for (size_t at = text.find(kPlayerPlaceholder); at != std::string::npos;
+       at = text.find(kPlayerPlaceholder, at + 1))
+    length = length - kPlayerPlaceholder.size() + kLongestName;
+  return length;
 }
 
 std::string FoldText(std::string_view text) {

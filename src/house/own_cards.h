@@ -25,6 +25,8 @@ namespace house {
 inline constexpr size_t kMaxTextChars = 110;
 inline constexpr size_t kMaxCardsPerList = 200;
 inline constexpr std::string_view kPlayerPlaceholder = "{player}";
+// {player} on a card may become a name this long (player_names.h).
+inline constexpr size_t kLongestName = 16;
 
 // A list a player can write for: the list key ("truth", "dare", "go",
 // "battle") and the kind it is shown as (Festival and Party draw their Mystery
@@ -46,6 +48,9 @@ std::string CleanCardText(std::string_view typed);
 // set on the card it stays inside the text box (with a long name for
 // {player}); without fonts only the limit counts.
 TextProblem CheckCardText(std::string_view clean);
+// Characters as the card shows them at the most: {player} counts as the
+// longest name (the card lint counts the same way).
+size_t ShownLength(std::string_view text);
 // The same text after folding case, spaces and punctuation, to find repeats.
 std::string FoldText(std::string_view text);
 

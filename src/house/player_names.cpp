@@ -40,8 +40,10 @@ Player* PlayerAt(int k) {
 }
 
 // A tag: the Night plate and its White name, one line cut to the plate.
-void Tag(engine::Node& on, glm::vec3 at, float scale, glm::vec2 size, int textSize,
-         const std::string& name) {
+// Its label is named after what it tags (nameTag1..., buttonTag1...), so a
+// scripted run can read each one.
+void Tag(engine::Node& on, const std::string& labelName, glm::vec3 at, float scale, glm::vec2 size,
+         int textSize, const std::string& name) {
   engine::Node* tag = on.FindChild("houseNameTag");
   if (!tag) {
     tag = &on.CreateChild("houseNameTag", at, glm::vec3(0.0f), glm::vec3(scale));
@@ -49,12 +51,12 @@ void Tag(engine::Node& on, glm::vec3 at, float scale, glm::vec2 size, int textSi
     plate.collection = "house";
     plate.size = size;
     plate.SetSprite(kTagPicture);
-    auto& label = tag->CreateChild("name").Add<engine::TextLabel>();
+    auto& label = tag->CreateChild(labelName).Add<engine::TextLabel>();
     label.font = "bold";
     label.fontSize = float(textSize);
     label.color = {1.0f, 1.0f, 1.0f, 1.0f};
   }
-  auto* label = tag->FindChild("name")->Get<engine::TextLabel>();
+  auto* label = tag->children().front()->Get<engine::TextLabel>();
   label->SetAndCommit(FitOneLine(name, label->font, textSize, size.x - 24.0f));
 }
 }  // namespace
@@ -103,14 +105,14 @@ void PlayerNames::ShowTags() {
     if (!p) continue;
     const std::string name = Of(k);
     if (size_t(k) < N().rows.size() && N().rows[size_t(k)])
-      Tag(*N().rows[size_t(k)], {0.0f, kRowTagY, 0.0f}, 1.0f, {kRowTagWidth, kRowTagHeight},
-          kRowTagText, name);
+      Tag(*N().rows[size_t(k)], "nameTag" + std::to_string(k), {0.0f, kRowTagY, 0.0f}, 1.0f,
+          {kRowTagWidth, kRowTagHeight}, kRowTagText, name);
     // The losing-player buttons are named after the characters; their
     // pictures are half a unit at the button's scale.
     if (engine::Node* button = N().targets ? N().targets->FindChild(p->name) : nullptr) {
       const float s = button->scale.y != 0.0f ? 1.0f / button->scale.y : 1.0f;
-      Tag(*button, {0.0f, kButtonTagY * s, 0.0f}, s, {kButtonTagWidth, kButtonTagHeight},
-          kButtonTagText, name);
+      Tag(*button, "buttonTag" + std::to_string(k), {0.0f, kButtonTagY * s, 0.0f}, s,
+          {kButtonTagWidth, kButtonTagHeight}, kButtonTagText, name);
     }
   }
 }

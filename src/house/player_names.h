@@ -15,11 +15,12 @@
 #include "core/enums.h"
 #include "engine/layout.h"
 #include "games/card_hooks.h"
+#include "house/own_cards.h"
 #include "house/text_field.h"
 
 namespace house {
 
-inline constexpr size_t kMaxNameChars = 16;
+inline constexpr size_t kMaxNameChars = kLongestName;
 
 class PlayerNames {
  public:

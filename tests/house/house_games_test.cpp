@@ -148,8 +148,8 @@ class HouseHen : public gamestest::GroupTest<HenGameSceneScript> {
     GroupTest::SetUp();
   }
   std::string Tag(engine::Node* on) {
-    engine::Node* tag = on ? on->FindChild("houseNameTag/name") : nullptr;
-    return tag ? tag->Get<engine::TextLabel>()->Committed() : "-";
+    engine::Node* tag = on ? on->FindChild("houseNameTag") : nullptr;
+    return tag ? tag->children().front()->Get<engine::TextLabel>()->Committed() : "-";
   }
   engine::Node* Button(const std::string& character) {
     return game_->playerLoseDialog->FindChild("characterContainer/" + character);
@@ -179,12 +179,13 @@ TEST_F(HouseHen, NamesAreAskedShownUnderTheAvatarsAndOnTheButtons) {
   EXPECT_EQ(house::PlayerNames::Of(3), "Rocker");
   EXPECT_EQ(Tag(game_->playerRows[1]), "Anna");
   EXPECT_EQ(Tag(Button("Pirate")), "Anna");
+  EXPECT_NE(Button("Pirate")->FindChild("houseNameTag/buttonTag1"), nullptr);
   EXPECT_EQ(Tag(game_->playerRows[3]), "Rocker");
   // A long name is cut to its tag, never wider than the plate it sits on.
   const std::string longTag = Tag(game_->playerRows[2]);
   EXPECT_EQ(longTag.substr(longTag.size() - 3), "\u2026");
   auto* plate = game_->playerRows[2]->FindChild("houseNameTag")->Get<engine::Sprite>();
-  auto* label = game_->playerRows[2]->FindChild("houseNameTag/name")->Get<engine::TextLabel>();
+  auto* label = game_->playerRows[2]->FindChild("houseNameTag/nameTag2")->Get<engine::TextLabel>();
   EXPECT_LE(engine::Fonts::Measure("bold", int(label->fontSize), longTag)->x, plate->size.x);
   EXPECT_EQ(S(), HenGameState::Idle) << "the game goes on as written";
   EXPECT_EQ(Roster().GetPlayer(1)->name, "Pirate") << "the roster keeps its characters";

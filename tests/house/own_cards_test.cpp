@@ -68,6 +68,9 @@ TEST(OwnCards, ACardHoldsWhatFitsItsTextSide) {
       {"{player}, sing!", TextProblem::None},
   };
   for (auto& c : cases) EXPECT_EQ(CheckCardText(c.text), c.problem) << c.text;
+  // {player} counts as the longest name, as the card lint counts it.
+  EXPECT_EQ(house::ShownLength("{player}, sing!"), house::kLongestName + 7);
+  EXPECT_EQ(house::kLongestName, cardlint::kLongestName);
 }
 
 TEST(OwnCards, ListsAreTheGamesKindsUnderTheirOwnNames) {
