@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -33,6 +34,9 @@ class TextInput {
 
   // What arrived this frame, in order.
   static const std::vector<Event>& Events() { return events_; }
+  // The same, taken by the field that reads it: a field that gets the focus
+  // later in the frame (Enter moved it there) does not read it again.
+  static std::vector<Event> TakeEvents() { return std::exchange(events_, {}); }
   // The input method's text being composed (shown, not yet committed); it
   // stays until the method replaces, commits or clears it.
   static const std::string& Composition() { return composition_; }

@@ -25,7 +25,7 @@ void SetLabel(engine::TextLabel* label, const std::string& text) {
 }
 
 void SetButtonLabel(engine::Button* b, const std::string& text) {
-  engine::Node* n = b ? b->node().FindChild("label") : nullptr;
+  engine::Node* n = b ? b->node().FindChild(b->node().name + "Label") : nullptr;
   SetLabel(n ? n->Get<engine::TextLabel>() : nullptr, text);
 }
 

@@ -7,15 +7,14 @@
 // exports all own cards to one deck file, or imports one (own_cards.h,
 // deck_file.h).
 //
-// Layout fields: gameButton, kindButton, listLanguageButton (buttons with a
-// child "label"); countLabel, pageLabel, emptyLabel (labels); prevButton,
-// nextButton, addButton, shareButton; cardRow1 ... cardRow5 (each with a
-// label "text" and buttons "editButton", "deleteButton" with a child
-// "label"); the editor: editorDialog, editorCard (sprite), editorWord,
-// editorTitle, editorCounter, editorMessage (labels), editorField (a
-// TextField), saveButton, cancelButton; the share dialog: shareDialog,
-// pathField (a TextField), clearPathButton, exportButton, importButton,
-// closeShareButton, shareMessage (label); audioEmitter.
+// Layout fields: gameButton, kindButton, listLanguageButton (buttons, each with a
+// label child named after it: gameButtonLabel...); countLabel, pageLabel, emptyLabel (labels);
+// prevButton, nextButton, addButton, shareButton; cardRow1 ... cardRow5 (each with a label "text"
+// and buttons "editButton", "deleteButton" with their label children); the editor: editorDialog,
+// editorCard (sprite), editorWord, editorTitle, editorCounter, editorMessage (labels), editorField
+// (a TextField), saveButton, cancelButton; the share dialog: shareDialog, pathField (a TextField),
+// clearPathButton, exportButton, importButton, closeShareButton, shareMessage (label);
+// audioEmitter.
 #include <array>
 #include <string>
 #include <vector>

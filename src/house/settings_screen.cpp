@@ -27,8 +27,8 @@ void HouseSettingsScreen::Bind(engine::FieldBinder& b) {
   all.push_back(namesButton);
   all.push_back(easyReadButton);
   for (auto* button : all)
-    if (button && !button->node().FindChild("label"))
-      b.Error("button '" + button->node().name + "' has no child \"label\"");
+    if (button && !button->node().FindChild(button->node().name + "Label"))
+      b.Error("button '" + button->node().name + "' has no label child <name>Label");
 }
 
 void HouseSettingsScreen::Start() {
@@ -43,7 +43,7 @@ void HouseSettingsScreen::Start() {
 }
 
 void HouseSettingsScreen::Label(engine::Button* b, const std::string& text) {
-  engine::Node* n = b ? b->node().FindChild("label") : nullptr;
+  engine::Node* n = b ? b->node().FindChild(b->node().name + "Label") : nullptr;
   auto* label = n ? n->Get<engine::TextLabel>() : nullptr;
   if (label && label->text != text) label->SetAndCommit(text);
 }

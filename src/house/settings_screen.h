@@ -6,7 +6,8 @@
 // switch and saves it at once; every label polls what is stored.
 //
 // Layout fields: cards<Game> and timer<Game> (buttons, <Game> as GameName
-// writes it), namesButton, easyReadButton, each with a child label "label";
+// writes it), namesButton, easyReadButton, each with a label child named after
+// it (cardsBeachLabel...);
 // audioEmitter.
 #include <array>
 

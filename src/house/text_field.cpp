@@ -1,7 +1,6 @@
 #include "house/text_field.h"
 
 #include "content/language_manager.h"
-#include "engine/clock.h"
 #include "engine/fonts.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -47,9 +46,6 @@ bool TextField::Focused() const {
 
 void TextField::Focus() {
   TextInput::Focus(this);
-  // What arrived this frame was typed for the field that had the focus (the
-  // Enter that moved it here), not for this one.
-  focusedAt_ = engine::Time::Frame();
   cursor_ = chars_.size();
   dirty_ = true;
 }
@@ -125,10 +121,10 @@ void TextField::Update() {
   const bool focused = Focused();
   if (focused != wasFocused_) dirty_ = true;
   wasFocused_ = focused;
-  if (focused && focusedAt_ != engine::Time::Frame()) {
+  if (focused) {
     bool submitted = false;
     const std::u32string before = chars_;
-    for (auto& e : TextInput::Events()) {
+    for (auto& e : TextInput::TakeEvents()) {
       if (e.kind == TextInput::Event::Kind::Text)
         Insert(e.text);
       else if (e.key == EditKey::Enter || e.key == EditKey::Tab)

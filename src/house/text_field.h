@@ -70,7 +70,6 @@ class TextField : public engine::Behaviour {
   bool dirty_ = true, loggedUndrawable_ = false;
   std::string lastComposition_;
   bool wasFocused_ = false;
-  long focusedAt_ = -1;
 };
 
 }  // namespace house
