@@ -23,7 +23,7 @@ constexpr glm::vec3 kRingAt{206.0f, -316.0f, 0.0f};
 // kind's word on a White pill, the badge at the foot): the text at 1.3 times
 // the card's 46 px, in the box the side leaves it.
 constexpr float kEasyTextSize = 60.0f;
-constexpr glm::vec2 kEasyBox{536.0f, 576.0f};
+constexpr glm::vec2 kEasyBox{528.0f, 576.0f};
 constexpr float kEasyTextY = 27.0f;
 constexpr float kEasyWordY = 355.0f, kEasyWordSize = 36.0f;
 constexpr float kEasyBadgeY = -322.0f;

@@ -20,7 +20,7 @@ struct TextBox {
   int size, width, height;
 };
 constexpr TextBox kCardBox{46, 460, 500};
-constexpr TextBox kEasyBox{60, 536, 576};
+constexpr TextBox kEasyBox{60, 528, 576};
 // {player} at its widest: a name as long as a name may be on a card.
 constexpr std::string_view kWidestName = "MMMMMMM";
 

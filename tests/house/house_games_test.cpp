@@ -107,7 +107,7 @@ TEST_F(HouseBeach, EasyToReadSetsTheTextLargerOnAHighContrastSideWithoutMotion) 
   auto size = engine::Fonts::Measure("bold", int(game_->cardText->fontSize),
                                      game_->cardText->Committed(), int(game_->cardText->box.x));
   ASSERT_TRUE(size);
-  EXPECT_LE(size->x, 536);
+  EXPECT_LE(size->x, 528);
   EXPECT_LE(size->y, 576);
   EXPECT_EQ(game_->backsideTarget->node().position.y, -322.0f);
   TapScreen();

@@ -40,7 +40,7 @@ class HouseScreens : public testsupport::EngineTest {
   }
   std::string Label(const std::string& node) {
     engine::Node* n = engine_->Live()->FindNode(node);
-    if (n && !n->Get<engine::TextLabel>()) n = n->FindChild("label");
+    if (n && !n->Get<engine::TextLabel>()) n = n->FindChild(node + "Label");
     return n && n->Get<engine::TextLabel>() ? n->Get<engine::TextLabel>()->Committed() : "?";
   }
   void Type(const std::string& s) {
@@ -120,7 +120,7 @@ TEST_F(MyCards, AddEditAndDeleteThroughTheEditor) {
   ASSERT_TRUE(TapNode("deleteButton"));
   Frames(1);
   EXPECT_EQ(Stored().size(), 2u) << "one tap only asks";
-  auto* sure = engine_->Live()->FindNode("cardRow1")->FindChild("deleteButton/label");
+  auto* sure = engine_->Live()->FindNode("cardRow1")->FindChild("deleteButton/deleteButtonLabel");
   EXPECT_EQ(sure->Get<engine::TextLabel>()->Committed(), "SURE?");
   ASSERT_TRUE(TapNode("deleteButton"));
   EXPECT_EQ(Stored(), std::vector<std::string>{"Who here would survive on a desert island?"});
