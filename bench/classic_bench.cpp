@@ -73,7 +73,12 @@ void BM_ClassicFrameDrawnWithTheBallBackground(benchmark::State& state) {
     return;
   }
   engine::OffscreenRenderer r;
-  r.Draw(s.engine.Live());  // textures loaded outside the timing
+  // Every picture loaded outside the timing: each glowing face once.
+  for (WheelState w : {WheelState::None, WheelState::Go, WheelState::Truth, WheelState::Dare,
+                       WheelState::Shot, WheelState::Snitch}) {
+    s.wheel->Face()->SetSprite(spin::GlowPicture(w));
+    r.Draw(s.engine.Live());
+  }
   int frames = 0;
   s.SpinWithACardFlying();
   for (auto _ : state) {

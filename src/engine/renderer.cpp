@@ -248,7 +248,12 @@ void Renderer::DrawBatch(Node& n, Screen& screen) {
   if (!b || !b->enabled || !b->Built() || b->Entries().empty()) return;
   glm::mat4 m = n.WorldMatrix();
   SDL_Color col = ToColor(b->color);
-  // One geometry call per picture: the batch is drawn as a few meshes.
+  // Entries are placed without rotation, so a batch whose node is not turned
+  // is all upright rectangles: plain copies, the software renderer's fast
+  // path (triangles cost it ten times as much). Otherwise one geometry call
+  // per picture: the batch is drawn as a few meshes.
+  constexpr float kTilt = 1e-5f;
+  const bool upright = std::abs(m[0].y) < kTilt && std::abs(m[1].x) < kTilt;
   std::map<SDL_Texture*, std::pair<std::vector<SDL_Vertex>, std::vector<int>>> meshes;
   for (auto& e : b->Entries()) {
     const auto& tex = textures_.Get(b->collection, e.picture);
@@ -260,6 +265,13 @@ void Renderer::DrawBatch(Node& n, Screen& screen) {
     glm::vec2 half = size * 0.5f;
     const glm::vec2 local[4] = {
         {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    if (upright) {
+      glm::vec2 c[4];
+      for (int i = 0; i < 4; ++i)
+        c[i] = screen.view2d.WorldToScreen(glm::vec3(em * glm::vec4(local[i], 0.0f, 1.0f)));
+      if (Quad(tex.texture, c, {0, 0, 1, 1}, b->color)) ++stats_.batchEntries;
+      continue;
+    }
     const SDL_FPoint tc[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     auto& [verts, idx] = meshes[tex.texture];
     int base = int(verts.size());

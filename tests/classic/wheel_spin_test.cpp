@@ -80,6 +80,11 @@ TEST(WheelSpin, TheWorkedExampleOfTargetAndDeceleration) {
   const float cw = spin::TargetRotation(-120.0f, 3.0f, 30.0f, 10, 90.0f);
   EXPECT_FLOAT_EQ(cw, -230.0f);
   EXPECT_NEAR(spin::Deceleration(-120.0f, cw), -14400.0f / 460.0f, 1e-3);
+  // A sum that cancels out (-300 + 30 + 10 - 60 + 320) would fail the end
+  // check for ever (a target of 0 counts as none): it moves a degree on.
+  const float zero = spin::TargetRotation(-150.0f, 3.0f, 30.0f, 10, 320.0f);
+  EXPECT_FLOAT_EQ(zero, -spin::kMinTravel);
+  EXPECT_LT(spin::Deceleration(-150.0f, zero), 0.0f);
 }
 
 // Drags whose target has the other sign than their speed: the deceleration

@@ -297,6 +297,14 @@ TEST(Render, SpriteBatchTakesOnlyKnownPicturesAndRoomItHas) {
   EXPECT_EQ(r.PixelAt(860, 540), kBlue);
   EXPECT_EQ(r.PixelAt(1060, 540), kBlue);
   EXPECT_EQ(r.PixelAt(960, 540), kBlack);
+  // Upright entries are plain copies; a turned batch goes through triangles
+  // and lands in the same places, turned with it.
+  s->FindNode("balls")->rotation = {0, 0, 90};
+  r.Draw(s.get());
+  EXPECT_EQ(r.Draws().LastStats().batchEntries, 2);
+  EXPECT_EQ(r.PixelAt(960, 440), kBlue);
+  EXPECT_EQ(r.PixelAt(960, 640), kBlue);
+  EXPECT_EQ(r.PixelAt(860, 540), kBlack);
 }
 
 }  // namespace

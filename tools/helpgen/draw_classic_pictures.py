@@ -176,12 +176,24 @@ def room():
     return svg(1920, 1080, body, night_defs(centre=VIOLET))
 
 
-BALL = 96
+BALL = 96  # drawing units; the picture is BALL_PX wide, the size the screen draws it
+BALL_PX = 84
 # The balls: party balls in the game's colours, each colour with a few
 # patterns, so no two numbers look alike.
 BALL_COLOURS = [KIND_COLOURS["truth"], KIND_COLOURS["dare"], KIND_COLOURS["go"], KIND_COLOURS["shot"],
                 SUN, KIND_COLOURS["battle"], SEA, KIND_COLOURS["trouble"], KIND_COLOURS["mission"], VIOLET]
 PATTERNS = ["plain", "band", "star", "spots"]
+
+
+# The wall stays behind the wheel: every colour of a ball is multiplied by
+# this Night violet (drawn into the pictures, so the screen draws them as they are).
+BALL_TINT = "#7A6FA8"
+
+
+def tint(c):
+    a = [int(c[i:i + 2], 16) for i in (1, 3, 5)]
+    t = [int(BALL_TINT[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#%02X%02X%02X" % tuple(round(x * y / 255) for x, y in zip(a, t))
 
 
 def ball(n):
@@ -190,27 +202,29 @@ def ball(n):
     r = 40
     cx = cy = BALL / 2
     gid = f"b{n}"
+    white = tint(WHITE)
     defs = (
-        f'<radialGradient id="{gid}" cx="38%" cy="34%" r="70%"><stop offset="0" stop-color="{light(c, 0.55)}"/>'
-        f'<stop offset="0.45" stop-color="{c}"/><stop offset="1" stop-color="{dark(c, 0.45)}"/></radialGradient>'
-        f'<clipPath id="c{gid}"><circle cx="{cx}" cy="{cy}" r="{r}"/></clipPath>'
+        f'<radialGradient id="{gid}" cx="38%" cy="34%" r="70%"><stop offset="0" stop-color="{tint(light(c, 0.55))}"/>'
+        f'<stop offset="0.45" stop-color="{tint(c)}"/><stop offset="1" stop-color="{tint(dark(c, 0.45))}"/>'
+        f'</radialGradient><clipPath id="c{gid}"><circle cx="{cx}" cy="{cy}" r="{r}"/></clipPath>'
     )
     body = f'<circle cx="{cx + 2}" cy="{cy + 4}" r="{r}" fill="{INK}" opacity="0.35"/>'
     body += f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#{gid})"/>'
     inner = ""
     if pattern == "band":
-        inner += f'<rect x="0" y="{cy - 11}" width="{BALL}" height="22" fill="{WHITE}" opacity="0.85" ' \
+        inner += f'<rect x="0" y="{cy - 11}" width="{BALL}" height="22" fill="{white}" opacity="0.85" ' \
             f'transform="rotate(-24 {cx} {cy})"/>'
     elif pattern == "star":
-        inner += sparkle(cx, cy + 2, 22, WHITE)
+        inner += sparkle(cx, cy + 2, 22, white)
     elif pattern == "spots":
         for dx, dy, rr in ((-14, -8, 7), (12, -14, 5), (16, 10, 8), (-8, 16, 5), (0, 0, 4)):
-            inner += f'<circle cx="{cx + dx}" cy="{cy + dy}" r="{rr}" fill="{WHITE}" opacity="0.85"/>'
+            inner += f'<circle cx="{cx + dx}" cy="{cy + dy}" r="{rr}" fill="{white}" opacity="0.85"/>'
     body += f'<g clip-path="url(#c{gid})">{inner}</g>'
-    body += f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="{dark(c, 0.55)}" stroke-width="4"/>'
-    body += f'<ellipse cx="{cx - 13}" cy="{cy - 16}" rx="12" ry="7" fill="{WHITE}" opacity="0.7" ' \
+    body += f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="{tint(dark(c, 0.55))}" stroke-width="4"/>'
+    body += f'<ellipse cx="{cx - 13}" cy="{cy - 16}" rx="12" ry="7" fill="{white}" opacity="0.7" ' \
         f'transform="rotate(-35 {cx - 13} {cy - 16})"/>'
-    return svg(BALL, BALL, body, defs)
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{BALL_PX}" height="{BALL_PX}" '
+            f'viewBox="0 0 {BALL} {BALL}"><defs>{defs}</defs>{body}</svg>\n')
 
 
 def main():
