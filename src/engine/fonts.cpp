@@ -12,20 +12,30 @@
 
 namespace engine {
 namespace {
-// Fonts opened for measuring, kept for the whole run (a handful of sizes).
+// Fonts opened for measuring, kept for the whole run (a handful of sizes) and
+// closed as the process ends, while the font library is still open.
+struct OpenFonts {
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+  ~OpenFonts() {
+    if (!TTF_WasInit()) return;
+    for (auto& [key, f] : fonts)
+      if (f) TTF_CloseFont(f);
+  }
+};
+
 TTF_Font* Open(std::string_view font, int px) {
+  static OpenFonts open;
   // By file, so a test that moves the resources folder gets its own fonts.
-  static std::map<std::pair<std::string, int>, TTF_Font*> open;
   auto path = Fonts::PathOf(font);
   auto key = std::make_pair(path.string(), px);
-  if (auto it = open.find(key); it != open.end()) return it->second;
+  if (auto it = open.fonts.find(key); it != open.fonts.end()) return it->second;
   if (!TTF_WasInit() && TTF_Init() != 0) {
     Log::Write(std::string("Cannot start text: ") + TTF_GetError());
     return nullptr;
   }
   TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.string().c_str(), px);
   if (!f) Log::Write("Cannot open font '" + std::string(font) + "' to measure text");
-  open.emplace(key, f);
+  open.fonts.emplace(key, f);
   return f;
 }
 }  // namespace
