@@ -2,12 +2,14 @@
 // against their desktop counterparts.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/input.h"
 #include "engine/layout.h"
 #include "engine/md5.h"
+#include "engine/random.h"
 #include "engine/script.h"
 #include "engine/storage.h"
 #include "support/engine_fixture.h"
@@ -32,6 +34,25 @@ TEST(WebPort, BuiltInMd5MatchesOpenSsl) {
   std::string big(3'000'017, '\0');
   for (size_t i = 0; i < big.size(); ++i) big[i] = char((i * 2654435761u) >> 13);
   EXPECT_EQ(engine::Md5HexBuiltIn(big), engine::Md5Hex(big));
+}
+
+// The browser's standard library draws other numbers from
+// uniform_int_distribution than the desktop's: UniformInt is the desktop's
+// (GCC's) way everywhere. Here, on the desktop, the two must agree draw for
+// draw, for both generator widths, over small, odd and large ranges.
+TEST(WebPort, UniformIntDrawsWhatGccsDistributionDraws) {
+  const std::pair<int, int> ranges[] = {
+      {0, 1},       {0, 5},     {1, 6}, {-3, 3},         {0, 179},
+      {0, 1 << 20}, {-7, 1000}, {5, 5}, {0, 2147483646}, {-2147483647, 2147483646}};
+  std::mt19937 a32(7), b32(7);
+  std::mt19937_64 a64(7), b64(7);
+  for (auto [lo, hi] : ranges)
+    for (int i = 0; i < 2000; ++i) {
+      ASSERT_EQ(engine::UniformInt(a32, lo, hi), std::uniform_int_distribution<int>(lo, hi)(b32))
+          << lo << ".." << hi;
+      ASSERT_EQ(engine::UniformInt(a64, lo, hi), std::uniform_int_distribution<int>(lo, hi)(b64))
+          << lo << ".." << hi;
+    }
 }
 
 // Counts frames and logs each pointer release with the frame it came in.
