@@ -118,8 +118,19 @@ var Page = (function () {
   };
 })();
 
+// When each of the last frames ran (performance.now(), ms since the page
+// began to load): the tests read the first frame and the frame rate here.
+var pgFrames = {first: 0, count: 0, times: []};
+
 var Module = {
   canvas: document.getElementById('canvas'),
+  postMainLoop: function () {
+    var t = performance.now();
+    if (!pgFrames.first) pgFrames.first = t;
+    pgFrames.count++;
+    pgFrames.times.push(t);
+    if (pgFrames.times.length > 1200) pgFrames.times.splice(0, 600);
+  },
   // Log lines in the desktop form ("<seconds> <text>"), as the game prints them.
   print: function (text) {
     console.log(text);
