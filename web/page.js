@@ -104,9 +104,11 @@ var Page = (function () {
   return {
     setStatus: setStatus,
     started: started,
+    // A game that never drew a frame did not start (the console says why).
     ended: function (status) {
       window.pgGameStatus = status;
-      showMessage(texts.ended, function () {
+      el('loading').hidden = true;
+      showMessage(status !== 0 && !pgFrames.count ? texts.failed : texts.ended, function () {
         location.reload();
       });
     },
