@@ -89,6 +89,10 @@ var Page = (function () {
     history.pushState({game: true}, '');
   }
   window.addEventListener('popstate', function () {
+    if (window.pgGameStatus !== undefined) {
+      history.back();  // the game is over: back leaves, as it would have
+      return;
+    }
     if (Module['_pg_web_escape']) Module['_pg_web_escape']();
     keepBack();
   });
