@@ -373,7 +373,19 @@ const DIE_BOUND = {
   gallery_beach_en: 'first throw',
   gallery_beach_nl: 'first throw',
   beach_snitch_hurry: 'skip',  // seed 6: the first roll already lands on another face
+  // The group games' seeded runs check by name the card each throw brings.
+  group_hen_jokers3_from_menu: 'skip',
+  group_festival_jokers8_from_carousel: 'skip',
+  party_1_player: 'skip',
+  party_5_players: 'skip',
+  party_8_players: 'skip',
 };
+
+// Runs that take minutes of game time, which the browser plays in real time;
+// the desktop suite plays them.
+const LONG = new Set(['classic_random_taps', 'classic_turns_seed1', 'classic_turns_seed4',
+                      'classic_turns_seed9', 'gallery_classic_en', 'gallery_classic_nl',
+                      'gallery_group_en', 'gallery_group_nl']);
 
 // A script up to its second throw of the die.
 function firstThrowOnly(text) {
@@ -421,6 +433,10 @@ async function scriptedRuns() {
         const r = queue.shift();
         if (r.die === 'skip') {
           console.log(`SKIP e2e ${r.name}: its die lands elsewhere than on the desktop`);
+          continue;
+        }
+        if (LONG.has(r.name)) {
+          console.log(`SKIP e2e ${r.name}: minutes of play, run by the desktop suite`);
           continue;
         }
         const t0 = Date.now();
