@@ -18,6 +18,7 @@
 #include "engine/script.h"
 #include "engine/sdl_platform.h"
 #include "engine/storage.h"
+#include "house/house.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/web_platform.h"
 #endif
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   engine::Engine engine;
   RegisterBehaviours();
   RegisterScenes(engine, opts.testScreens);
+  house::InstallHouseRules();
 
   std::string first = opts.screen.empty() ? FirstScene() : opts.screen;
   if (!engine.HasScene(first)) {

@@ -7,6 +7,7 @@
 #include "dice/dice.h"
 #include "engine/engine.h"
 #include "games/register_games.h"
+#include "house/house.h"
 #include "shell/register_shell.h"
 
 void RegisterBehaviours() {
@@ -16,6 +17,7 @@ void RegisterBehaviours() {
   RegisterDiceBehaviours();
   RegisterGamesBehaviours();
   RegisterClassicBehaviours();
+  house::RegisterHouseBehaviours();
   RegisterTestBehaviours();
 }
 
@@ -33,6 +35,9 @@ void RegisterScenes(engine::Engine& engine, bool testScreens) {
   engine.RegisterLayoutScene("PartyLoadingScene", "layouts/loading_party.json");
   engine.RegisterLayoutScene("HenLoadingScene", "layouts/loading_hen.json");
   engine.RegisterLayoutScene("FestivalLoadingScene", "layouts/loading_festival.json");
+  // The house rules' screens.
+  engine.RegisterLayoutScene("HouseSettingsScene", "layouts/house_settings.json");
+  engine.RegisterLayoutScene("MyCardsScene", "layouts/my_cards.json");
   // The games.
   engine.RegisterLayoutScene("ClassicGameScreen", "layouts/classic.json");
   engine.RegisterLayoutScene("BeachGameScreen", "layouts/beach.json");

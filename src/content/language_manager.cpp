@@ -99,10 +99,12 @@ bool LanguageManager::switchLanguage(Language target) {
     CardList list;
     switch (ReadList(src, list)) {
       case Loaded::List:
+        if (key != "other") AfterRead(key, gameVersion, list);
         strings[key] = std::move(list);
         return true;
       case Loaded::Unreadable:
         strings[key] = CardList{};  // nothing to draw until the next load
+        if (key != "other") AfterRead(key, gameVersion, strings[key]);
         return true;
       case Loaded::Missing:
         engine::Log::Write("Card file " + src.builtIn + " is missing");
@@ -116,8 +118,10 @@ bool LanguageManager::switchLanguage(Language target) {
 
   // Games without Battle cards have no battle file; the list keeps what it held.
   CardList battle;
-  if (ReadList(KindSource("battle", game, gameVersion, activeLanguage), battle) == Loaded::List)
+  if (ReadList(KindSource("battle", game, gameVersion, activeLanguage), battle) == Loaded::List) {
+    AfterRead("battle", gameVersion, battle);
     strings["battle"] = std::move(battle);
+  }
   return true;
 }
 
@@ -143,8 +147,13 @@ bool LanguageManager::ReloadEmptied(const std::string& key) {
   GameVersion version = (key == "go" || key == "battle") ? GameVersion::None : gameVersion;
   CardList list;
   if (ReadList(KindSource(key, game, version, activeLanguage), list) != Loaded::List) return false;
+  AfterRead(key, version, list);
   strings[key] = std::move(list);
   return true;
+}
+
+void LanguageManager::AfterRead(const std::string& key, GameVersion version, CardList& list) const {
+  if (listHook) listHook({game, version, activeLanguage, key}, list);
 }
 
 std::string LanguageManager::Draw(const std::string& key) {

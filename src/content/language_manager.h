@@ -8,6 +8,7 @@
 // downloaded into the data folder wins over the built-in file of the same
 // list. Every start begins with English, the Classic game and no version.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -23,6 +24,20 @@ class LanguageManager {
   // yet decoded (they are decoded once per handed-out text); an entry that is
   // not a string is kept as nothing.
   using CardList = std::vector<std::optional<std::string>>;
+
+  // What a list is being read for, given to the list hook.
+  struct ListContext {
+    Game game;
+    GameVersion version;
+    Language language;
+    std::string_view key;  // "truth", "dare", "go" or "battle"
+  };
+  // Called with each card list right after it is read (by a Load or by the
+  // reload of an emptied list), before anything is drawn from it: it may add
+  // entries or replace the list (the house rules' own cards). The "other"
+  // list is never given to it. Unset, lists are what their files hold.
+  using ListHook = std::function<void(const ListContext& context, CardList& list)>;
+  static void SetListHook(ListHook hook) { listHook = std::move(hook); }
 
   static LanguageManager& GetInstance();
   // Back to what a new run starts with (English, Classic, no version, freshly
@@ -73,7 +88,10 @@ class LanguageManager {
   std::string Draw(const std::string& key);
   bool ReloadEmptied(const std::string& key);
 
+  void AfterRead(const std::string& key, GameVersion version, CardList& list) const;
+
   static LanguageManager* theInstance;  // created on first use, never destroyed
+  static inline ListHook listHook;
   Language activeLanguage = Language::en;
   std::map<std::string, CardList, std::less<>> strings;
   Game game = Game::Classic;

@@ -40,6 +40,7 @@ std::string Quoted(std::string_view s) {
 
 bool IsUsableKey(std::string_view key) {
   if (key.empty() || key.size() > 1024 || key == engine::Settings::kFileName) return false;
+  if (key.substr(0, key.find('/')) == kOwnCardsFolder) return false;
   size_t start = 0;
   for (;;) {
     size_t end = key.find('/', start);

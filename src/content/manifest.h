@@ -23,10 +23,14 @@ namespace content {
 // frame per entry, so entries past this many are skipped.
 inline constexpr size_t kMaxManifestEntries = 2000;
 
+// The folder of the data folder that holds the players' own cards: the
+// updater never writes in it, whatever a manifest lists.
+inline constexpr std::string_view kOwnCardsFolder = "own-cards";
+
 // True when key is a path that stays inside the data folder and may be
 // written by the updater: "/"-separated segments of letters, digits and
-// . _ - ~ +, none empty, "." or "..", no leading or trailing "/", and not the
-// settings file.
+// . _ - ~ +, none empty, "." or "..", no leading or trailing "/", and neither
+// the settings file nor anything in the own-cards folder.
 bool IsUsableKey(std::string_view key);
 
 // True for 32 hexadecimal digits (either case).

@@ -6,6 +6,7 @@
 namespace content {
 
 void ResetProcessState() {
+  LanguageManager::SetListHook({});
   LanguageManager::ResetForTests();
   RemoteContent::ResetForTests();
   Configuration::ResetForTests();

@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "engine/layout.h"
 #include "engine/log.h"
+#include "engine/text_input.h"
 
 namespace engine {
 namespace {
@@ -109,6 +110,7 @@ void Engine::RunFrame(double dt) {
     BuildAndStart(next);
   }
   Input::EndFrame();
+  TextInput::EndFrame();
 }
 
 }  // namespace engine

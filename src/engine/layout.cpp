@@ -461,6 +461,49 @@ std::unique_ptr<Screen> Layout::FromText(const std::string& sceneName, const std
   return screen;
 }
 
+Node* Layout::AddToScreen(Screen& screen, Node& parent, const std::string& file,
+                          std::string* error) {
+  RegisterBuiltins();
+  auto report = [&](const std::vector<std::string>& errors) {
+    if (!error) return;
+    error->clear();
+    for (auto& e : errors) *error += (error->empty() ? "" : "\n") + e;
+  };
+  auto text = Storage::ReadFile(Storage::ResourcesDir() / file);
+  json doc = text ? json::parse(*text, nullptr, false) : json();
+  if (!doc.is_object() || !doc.contains("nodes") || !doc["nodes"].is_array()) {
+    report({file + (text ? ": has no \"nodes\" array" : ": cannot read the layout file")});
+    return nullptr;
+  }
+  auto build = [&](Screen& into, Node& under, LayoutContext& ctx) -> Node* {
+    json nodes = doc["nodes"];
+    ExpandIncludes(
+        nodes, file,
+        [](const std::string& path) { return Storage::ReadFile(Storage::ResourcesDir() / path); },
+        ctx.errors);
+    std::vector<PendingBehaviour> pending;
+    const size_t before = under.children().size();
+    for (auto& child : nodes) BuildNode(under, child, ctx, pending);
+    CreateBehaviours(into, pending, ctx);
+    return under.children().size() > before ? under.children()[before].get() : nullptr;
+  };
+  {
+    Screen scratch(screen.SceneName() + " (check of " + file + ")");
+    LayoutContext trial{file, scratch, {}};
+    build(scratch, scratch.Root(), trial);
+    CheckAttachmentsAfterBuild(trial);
+    CheckTemplates(scratch.Root(), trial);
+    if (!trial.errors.empty()) {
+      report(trial.errors);
+      return nullptr;
+    }
+  }
+  LayoutContext ctx{file, screen, {}};
+  Node* first = build(screen, parent, ctx);
+  report(ctx.errors);
+  return first;
+}
+
 glm::vec3 JsonVec3(const json& j, glm::vec3 f) {
   if (!j.is_array()) return f;
   for (size_t i = 0; i < 3 && i < j.size(); ++i)

@@ -162,6 +162,13 @@ class Layout {
   static std::unique_ptr<Screen> FromText(const std::string& sceneName, const std::string& text,
                                           const std::string& file, std::string* error,
                                           const PartReader& parts = {});
+  // Builds the nodes of the layout resources/<file> under parent on a live
+  // screen (a dialog a screen puts up at run time), with their behaviours,
+  // bound now and started in the screen's next start pass. The layout is
+  // built on a scratch screen first, so a broken one adds nothing: null, with
+  // every problem in error. Else the first node built.
+  static Node* AddToScreen(Screen& screen, Node& parent, const std::string& file,
+                           std::string* error);
 };
 
 glm::vec3 JsonVec3(const nlohmann::json& j, glm::vec3 fallback);

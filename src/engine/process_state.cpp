@@ -10,12 +10,16 @@
 #include "engine/pictures.h"
 #include "engine/random.h"
 #include "engine/storage.h"
+#include "engine/text_input.h"
+#include "engine/tween.h"
 
 namespace engine {
 
 void ResetProcessState(uint64_t seed) {
   Time::Reset();
   Input::Reset();
+  TextInput::Reset();
+  TweenRunner::reducedMotion = false;
   Display::SetSize(Display::kDesignWidth, Display::kDesignHeight);
   Display::SetKeepAwake(false);
   Audio::SetBackend(std::make_unique<AudioRecorder>());

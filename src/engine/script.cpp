@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/storage.h"
+#include "engine/text_input.h"
 #include "engine/widgets.h"
 
 namespace engine {
@@ -19,7 +20,16 @@ const std::map<std::string, std::pair<size_t, size_t>> kArity = {
     {"swipe", {5, 5}},         {"tap-node", {1, 1}},    {"tap-if-visible", {1, 1}},
     {"key", {1, 1}},           {"expect-log", {1, 2}},  {"expect-screen", {1, 2}},
     {"dump", {1, 1}},          {"quit", {0, 0}},        {"expect-visible", {1, 2}},
-    {"expect-hidden", {1, 2}}, {"expect-text", {2, 3}},
+    {"expect-hidden", {1, 2}}, {"expect-text", {2, 3}}, {"type", {1, 1}},
+    {"compose", {1, 1}},       {"clipboard", {1, 1}},
+};
+
+// The key names of "key": Escape (the system back key), and the editing keys
+// of a text field with the focus; "paste" is Ctrl+V.
+const std::map<std::string, EditKey> kEditKeys = {
+    {"backspace", EditKey::Backspace}, {"delete", EditKey::Delete}, {"left", EditKey::Left},
+    {"right", EditKey::Right},         {"home", EditKey::Home},     {"end", EditKey::End},
+    {"enter", EditKey::Enter},         {"tab", EditKey::Tab},
 };
 
 bool ToNumber(const std::string& s, double& out) {
@@ -334,11 +344,20 @@ ScriptRunner::Op ScriptRunner::Begin(const Line& line, std::string& error) {
   if (cmd == "tap-node") return TapNode(args[0], true, error);
   if (cmd == "tap-if-visible") return TapNode(args[0], false, error);
   if (cmd == "key") {
-    if (args[0] != "escape") {
-      error = "unknown key '" + args[0] + "' (only escape)";
-      return nullptr;
-    }
-    return withInput([] { Input::FeedEscape(); });
+    if (args[0] == "escape") return withInput([] { Input::FeedEscape(); });
+    if (args[0] == "paste") return withInput([] { TextInput::FeedPaste(); });
+    if (auto edit = kEditKeys.find(args[0]); edit != kEditKeys.end())
+      return withInput([key = edit->second] { TextInput::FeedKey(key); });
+    error = "unknown key '" + args[0] +
+            "' (escape, backspace, delete, left, right, home, end, enter, tab, paste)";
+    return nullptr;
+  }
+  if (cmd == "type") return withInput([text = args[0]] { TextInput::FeedText(text); });
+  if (cmd == "compose")
+    return withInput([text = args[0]] { TextInput::FeedComposition(text); });
+  if (cmd == "clipboard") {
+    TextInput::SetClipboardText(args[0]);
+    return now(true, {});
   }
   if (cmd == "expect-log" || cmd == "expect-screen") {
     if (args.size() > 1) {

@@ -6,6 +6,12 @@
 //   swipe X1 Y1 X2 Y2 S | tap-node NAME | tap-if-visible NAME | key escape
 //   expect-log TEXT [S] | expect-screen NAME [S] | dump FILE | quit
 //   expect-visible NODE [S] | expect-hidden NODE [S] | expect-text NODE TEXT [S]
+//   type TEXT | compose TEXT | clipboard TEXT
+//
+// key names Escape or an editing key of the focused text field (backspace,
+// delete, left, right, home, end, enter, tab, paste = Ctrl+V); type commits
+// text as the keyboard does, compose shows input-method text being composed
+// (an empty word clears it), clipboard sets the clipboard without a frame.
 //
 // A node is visible when it is on the screen: active (with every parent) and
 // with its centre inside the 1920 x 1080 design area. tap-node,

@@ -7,6 +7,7 @@
 #include "engine/display.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/text_input.h"
 
 namespace engine {
 
@@ -64,10 +65,22 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& o, std::st
   // SDL turns the screen saver off with every window; the game decides.
   p->keepAwake_ = !Display::KeepAwake();
   p->ApplyKeepAwake();
+  // SDL starts with text input on; the game opens it only for a field.
+  SDL_StopTextInput();
+  TextInput::SetClipboard(
+      [] {
+        char* text = SDL_GetClipboardText();
+        std::string out = text ? text : "";
+        SDL_free(text);
+        return out;
+      },
+      [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
   return p;
 }
 
 SdlPlatform::~SdlPlatform() {
+  TextInput::SetClipboard({}, {});
+  if (textInput_) SDL_StopTextInput();
   renderer_.reset();
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (window_) SDL_DestroyWindow(window_);
@@ -104,6 +117,34 @@ glm::vec2 SdlPlatform::MapToDesign(glm::vec2 p, glm::ivec2 win, glm::ivec2 out) 
   return {(px.x - float(vp.x)) / s, (px.y - float(vp.y)) / s};
 }
 
+glm::vec2 SdlPlatform::DesignToWindow(glm::vec2 d) const {
+  glm::ivec2 win, out;
+  SDL_GetWindowSize(window_, &win.x, &win.y);
+  SDL_GetRendererOutputSize(sdl_, &out.x, &out.y);
+  float s = 1.0f;
+  SDL_Rect vp = Renderer::FitDesign(out.x, out.y, &s);
+  glm::vec2 px(d.x * s + float(vp.x), d.y * s + float(vp.y));
+  return {out.x > 0 ? px.x * float(win.x) / float(out.x) : px.x,
+          out.y > 0 ? px.y * float(win.y) / float(out.y) : px.y};
+}
+
+void SdlPlatform::ApplyTextInput() {
+  const bool want = TextInput::Wanted();
+  if (want) {
+    // Next to the field: where the input method shows what is being composed.
+    const float* r = TextInput::FieldRect();
+    glm::vec2 lo = DesignToWindow({r[0], r[1]}), hi = DesignToWindow({r[0] + r[2], r[1] + r[3]});
+    SDL_Rect rect{int(lo.x), int(lo.y), int(hi.x - lo.x), int(hi.y - lo.y)};
+    SDL_SetTextInputRect(&rect);
+  }
+  if (want == textInput_) return;
+  textInput_ = want;
+  if (want)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
+
 glm::vec2 SdlPlatform::WindowToDesign(glm::vec2 p) const {
   glm::ivec2 win, out;
   SDL_GetWindowSize(window_, &win.x, &win.y);
@@ -131,10 +172,31 @@ bool SdlPlatform::HandleEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
       break;
-    case SDL_KEYDOWN:
+    case SDL_KEYDOWN: {
+      // Editing keys repeat while held, as they do in any text box.
+      const SDL_Keycode key = e.key.keysym.sym;
+      if (textInput_) {
+        const bool ctrl = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+        if (ctrl && key == SDLK_v) TextInput::FeedPaste();
+        if (key == SDLK_BACKSPACE) TextInput::FeedKey(EditKey::Backspace);
+        if (key == SDLK_DELETE) TextInput::FeedKey(EditKey::Delete);
+        if (key == SDLK_LEFT) TextInput::FeedKey(EditKey::Left);
+        if (key == SDLK_RIGHT) TextInput::FeedKey(EditKey::Right);
+        if (key == SDLK_HOME) TextInput::FeedKey(EditKey::Home);
+        if (key == SDLK_END) TextInput::FeedKey(EditKey::End);
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) TextInput::FeedKey(EditKey::Enter);
+        if (key == SDLK_TAB) TextInput::FeedKey(EditKey::Tab);
+      }
       if (e.key.repeat) break;
-      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::FeedEscape();
-      if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+      if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::FeedEscape();
+      if (key == SDLK_F11) ToggleFullscreen();
+      break;
+    }
+    case SDL_TEXTINPUT:
+      if (textInput_) TextInput::FeedText(e.text.text);
+      break;
+    case SDL_TEXTEDITING:
+      if (textInput_) TextInput::FeedComposition(e.edit.text);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -174,6 +236,7 @@ bool SdlPlatform::HandleEvent(const SDL_Event& e) {
 
 bool SdlPlatform::PumpEvents() {
   ApplyKeepAwake();
+  ApplyTextInput();
   SDL_Event e;
   bool keepGoing = true;
   while (SDL_PollEvent(&e))

@@ -1,8 +1,11 @@
 #pragma once
 // The desktop platform: an SDL window with its renderer. Mouse and touch feed
 // the one pointer in design pixels, Escape (and the system back key) feed the
-// Escape key, F11 toggles fullscreen, closing the window quits. Frames are
-// paced by vsync where the display has it, else by sleeping to 60 per second.
+// Escape key, F11 toggles fullscreen, closing the window quits. While a text
+// field has the focus, SDL's text input is on: typed and composed text, the
+// editing keys and Ctrl+V (the system clipboard) feed engine::TextInput.
+// Frames are paced by vsync where the display has it, else by sleeping to 60
+// per second.
 #include <SDL.h>
 
 #include <filesystem>
@@ -51,6 +54,7 @@ class SdlPlatform : public Platform {
   // A point in window coordinates (as SDL reports the mouse) as a design
   // pixel, origin top left. High-DPI windows have more pixels than points.
   glm::vec2 WindowToDesign(glm::vec2 windowPoint) const;
+  glm::vec2 DesignToWindow(glm::vec2 designPoint) const;
   // The same mapping as a pure function of the window and output sizes.
   static glm::vec2 MapToDesign(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 outputSize);
 
@@ -64,6 +68,8 @@ class SdlPlatform : public Platform {
  private:
   SdlPlatform() = default;
   void ApplyKeepAwake();
+  // SDL's text input on while a field has the focus, off otherwise.
+  void ApplyTextInput();
   void SetIcon(const std::filesystem::path& png);
 
   SDL_Window* window_ = nullptr;
@@ -76,6 +82,7 @@ class SdlPlatform : public Platform {
   Uint64 lastCounter_ = 0;
   Uint64 lastPresent_ = 0;
   bool keepAwake_ = false;
+  bool textInput_ = false;
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
 };

@@ -22,6 +22,13 @@ float ApplyEase(Ease e, float t) {
   return t;
 }
 
+bool TweenRunner::ShrinksToNothing(const Tween& t, glm::vec3 target) {
+  if (t.prop != Prop::Scale) return false;
+  for (int ax = 0; ax < 3; ++ax)
+    if (t.mask[ax] && target[ax] == 0.0f) return true;
+  return false;
+}
+
 int TweenRunner::Add(Tween t) {
   t.id = next_++;
   t.startTime = Time::Now();
@@ -106,6 +113,7 @@ void TweenRunner::Step() {
     bool finished = t.time <= 0 || elapsed + kTimeEpsilon >= t.time;
     float k = finished ? 1.0f : ApplyEase(t.ease, float(elapsed / t.time));
     glm::vec3 target = t.relative ? t.from + t.to : t.to;
+    if (reducedMotion && !finished) k = ShrinksToNothing(t, target) ? 0.0f : 1.0f;
     for (int ax = 0; ax < 3; ++ax)
       if (t.mask[ax])
         value[ax] = finished ? target[ax] : t.from[ax] + (target[ax] - t.from[ax]) * k;

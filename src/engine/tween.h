@@ -2,6 +2,12 @@
 // Tweens: move or scale one axis of a node to a value, or move it by an
 // offset, over a time after a delay, with an easing curve; then call a
 // completion callback. They belong to a screen and are stepped by its clock.
+//
+// Reduced motion (a player's setting): nothing glides or flips. Each tween
+// keeps its delay, time and completion, but jumps instead of easing: to its
+// end as soon as it begins, except a scale to nothing, which holds until its
+// end. So a card that flips in stands in place showing its front, then its
+// text side, at the moments the flip would have shown them.
 #include <functional>
 #include <glm/glm.hpp>
 #include <vector>
@@ -32,6 +38,8 @@ class TweenRunner {
   // Advances all tweens to the current clock time and fires completions.
   void Step();
 
+  static inline bool reducedMotion = false;  // process-wide; off at every launch
+
  private:
   enum class Prop { Position, Scale };
   struct Tween {
@@ -51,6 +59,7 @@ class TweenRunner {
     Done done;
   };
   int Add(Tween t);
+  static bool ShrinksToNothing(const Tween& t, glm::vec3 target);
   int AxisTo(Node& n, bool scale, Axis a, float to, float time, float delay, Ease e, Done done);
   std::vector<Tween> tweens_;
   int next_ = 1;

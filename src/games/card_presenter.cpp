@@ -95,6 +95,7 @@ void CardPresenter::FlipIn(Card c, float d) {
   SetStateValue(k->inState);
   if (cardText_) {
     std::string text = k->drawText ? k->drawText() : std::string();
+    if (auto& hook = CardHooks::Get().cardText) text = hook(kind, std::move(text));
     cardText_->maxChars = int(engine::Utf8Length(text));
     cardText_->text = std::move(text);
     cardText_->Commit();
@@ -113,6 +114,12 @@ void CardPresenter::FlipIn(Card c, float d) {
     backsideTarget_->node().SetActive(!picture.empty());
     if (!picture.empty()) backsideTarget_->SetSprite(picture);
   }
+  Moment(CardMoment::Phase::Coming, *k);
+}
+
+void CardPresenter::Moment(CardMoment::Phase phase, const CardKind& k) const {
+  if (auto& hook = CardHooks::Get().cardMoment)
+    hook({phase, k.card, owner_, k.front, backSide_, cardText_, audio_});
 }
 
 void CardPresenter::Depart(Card c) {
@@ -123,6 +130,7 @@ void CardPresenter::Depart(Card c) {
   if (audio_ && k->soundOut) audio_->PlayOut();
   SetStateValue(k->outState);
   leaving_.push_back(kind);
+  Moment(CardMoment::Phase::Leaving, *k);
   Tweens().ScaleTo(*backSide_, Axis::Y, 0.0f, T(), 0.0f, Ease::Linear);
   Tweens().ScaleTo(front, Axis::Y, 1.0f, T(), T(), Ease::Linear);
   Tweens().MoveTo(*backSide_, Axis::X, kGone, T(), 2 * T(), Ease::InOutExpo);
@@ -247,7 +255,10 @@ void CardPresenter::HideCurrentCard() {
 }
 
 void CardPresenter::CardInComplete(Card c) {
-  if (const CardKind* k = Find(c)) SetStateValue(k->displayingState);
+  const CardKind* k = Find(c);
+  if (!k) return;
+  SetStateValue(k->displayingState);
+  if (k->family == CardFamily::TwoSided) Moment(CardMoment::Phase::OnDisplay, *k);
 }
 
 void CardPresenter::Arrived(Card c) {

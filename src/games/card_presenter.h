@@ -24,6 +24,7 @@
 #include "engine/routine.h"
 #include "engine/screen.h"
 #include "engine/widgets.h"
+#include "games/card_hooks.h"
 
 enum class CardFamily { TwoSided, OneSided };
 
@@ -117,6 +118,8 @@ class CardPresenter {
     if (setState_) setState_(s);
   }
   void PlayIn(const CardKind& k) const;
+  // Tells the house rules' hook, if one is set (card_hooks.h).
+  void Moment(CardMoment::Phase phase, const CardKind& k) const;
   // Dresses the text side as the kind it turns up (see the .cpp).
   void ShowKindOnTextSide(const CardKind& k) const;
   void FinishFlipIn(const CardKind& k);

@@ -267,4 +267,35 @@ TEST_F(LanguageManagerTest, AMissingBuiltInListStopsTheLoadThere) {
   EXPECT_EQ(lm.GetRandomTruthString(), "");
 }
 
+// The hook the house rules mix their own cards in with: every card list as it
+// is read, never the "other" list, at loads and at the reload of an emptied
+// list alike; what it leaves is what is drawn from.
+TEST_F(LanguageManagerTest, TheListHookSeesEveryCardListAsItIsReadAndMayChangeIt) {
+  Download("hen/noble/go/go-en.txt", R"(["versioned go"])");
+  Download("hen/go/go-en.txt", R"(["plain go"])");
+  std::vector<std::string> seen;
+  LanguageManager::SetListHook(
+      [&](const LanguageManager::ListContext& c, LanguageManager::CardList& list) {
+        seen.push_back(std::string(c.key) + "/" + std::string(VersionPath(c.version)) + "/" +
+                       std::string(LanguageName(c.language)));
+        if (c.key == "go") list.push_back("own go");
+      });
+  lm.SwitchGame(Game::Hen);
+  lm.SetGameVersion(GameVersion::Noble);
+  EXPECT_EQ(seen.back(), "battle//noble/en");
+  EXPECT_EQ(
+      std::count_if(seen.begin(), seen.end(), [](auto& s) { return s.rfind("other", 0) == 0; }), 0);
+  ASSERT_EQ(lm.List("go").size(), 2u);
+  EXPECT_EQ(*lm.List("go").back(), "own go");
+  // A pass through the mixed list, then the reload: from the unversioned file, mixed again.
+  std::set<std::string> drawn = {lm.GetRandomGoString(), lm.GetRandomGoString()};
+  EXPECT_EQ(drawn, (std::set<std::string>{"versioned go", "own go"}));
+  EXPECT_EQ(seen.back(), "go//en");
+  ASSERT_EQ(lm.List("go").size(), 2u);
+  EXPECT_EQ(*lm.List("go").front(), "plain go");
+  LanguageManager::SetListHook({});
+  lm.switchLanguage(Language::en);
+  EXPECT_EQ(lm.List("go").size(), 1u);
+}
+
 }  // namespace

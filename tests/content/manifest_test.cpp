@@ -72,4 +72,12 @@ TEST(Manifest, DigestsAreLowerCaseMd5OfTheStoredBytes) {
   EXPECT_EQ(RemoteContent::CalculateMD5Hash((dir / "missing.txt").string()), "");
 }
 
+// The players' own cards are theirs: no manifest key reaches into their folder.
+TEST(Manifest, NoKeyWritesIntoTheOwnCardsFolder) {
+  for (const char* key : {"own-cards/hen/truth/truth-en.json", "own-cards", "own-cards/x"})
+    EXPECT_FALSE(content::IsUsableKey(key)) << key;
+  for (const char* key : {"own-cards-2/a.txt", "hen/own-cards/a.txt", "hen/truth/truth-en.txt"})
+    EXPECT_TRUE(content::IsUsableKey(key)) << key;
+}
+
 }  // namespace

@@ -81,4 +81,17 @@ TEST(SoundRecipes, WavHeaderDescribesTheSamples) {
   EXPECT_EQ(third, -32767);
 }
 
+// The dare timer's tick (each of the last five seconds) and its end: short
+// enough that a tick is over before the next second begins.
+TEST(SoundRecipes, TheDareTimersClipsAreShortEffects) {
+  auto doc = Recipes();
+  for (auto [name, longest] : {std::pair{"TimerTick", 0.5}, std::pair{"TimerEnd", 1.0}}) {
+    ASSERT_TRUE(doc.contains(name)) << name;
+    soundgen::Recipe r;
+    std::string error;
+    ASSERT_TRUE(soundgen::ParseRecipe(doc[name], r, error)) << name << ": " << error;
+    EXPECT_LT(double(soundgen::Render(r).size()) / soundgen::kSampleRate, longest) << name;
+  }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include "content/process_state.h"
 #include "core/process_state.h"
 #include "engine/process_state.h"
+#include "games/process_state.h"
+#include "house/process_state.h"
 #include "shell/process_state.h"
 
 namespace testsupport {
@@ -12,6 +14,8 @@ void ResetProcessState() {
   engine::ResetProcessState(kTestSeed);
   core::ResetProcessState();
   content::ResetProcessState();
+  games::ResetProcessState();
+  house::ResetProcessState();
   shell::ResetProcessState();
 }
 

@@ -127,4 +127,29 @@ TEST(CardLintFold, CaseAndPunctuationFoldAway) {
   EXPECT_EQ(cardlint::Fold("Één keer"), cardlint::Fold("Één keer!"));
 }
 
+// {player} names the player whose turn it is; it counts as a long name, and
+// nothing else may stand in braces.
+TEST_F(CardLintTest, PlayerIsThePlaceholderAndCountsAsALongName) {
+  struct Case {
+    const char* text;
+    const char* report;  // empty: clean
+  };
+  for (auto c : {
+           Case{"{player} sings.", ""}, Case{"Ask {player} twice.", ""},
+           Case{"{name} sings.", "unknown placeholder {name}"},
+           Case{"{Player} sings.", "unknown placeholder {Player}"},
+           Case{"Sing { loudly.", "opens no placeholder"},
+           Case{"Sing } loudly.", "closes no placeholder"},
+           Case{"{player} and {player} sing", "longer than 40"},  // 26 + 2 x 8 = 42
+       }) {
+    fs::remove_all(dir);
+    Write("hen/truth/truth-en.json", std::string("[\"Who here snores?\", \"") + c.text + "\"]");
+    auto problems = Run();
+    if (*c.report)
+      EXPECT_TRUE(Reports(problems, c.report)) << c.text;
+    else
+      EXPECT_TRUE(problems.empty()) << c.text << ": " << problems.front();
+  }
+}
+
 }  // namespace

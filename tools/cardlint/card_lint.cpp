@@ -61,6 +61,37 @@ PlayMode ModeOf(const std::string& rel, const std::string& game) {
 
 }  // namespace
 
+std::vector<std::string> CheckPlaceholders(const std::string& text) {
+  std::vector<std::string> out;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '}') {
+      out.push_back("a '}' that closes no placeholder");
+      continue;
+    }
+    if (text[at] != '{') continue;
+    size_t end = text.find('}', at);
+    size_t next = text.find('{', at + 1);
+    if (end == std::string::npos || (next != std::string::npos && next < end)) {
+      out.push_back("a '{' that opens no placeholder");
+      continue;
+    }
+    std::string name = text.substr(at, end - at + 1);
+    if (name != kPlayerPlaceholder)
+      out.push_back("unknown placeholder " + name + " (only " + std::string(kPlayerPlaceholder) +
+                    ")");
+    at = end;
+  }
+  return out;
+}
+
+size_t ShownLength(const std::string& text) {
+  size_t length = engine::Utf8Length(text);
+  for (size_t at = text.find(kPlayerPlaceholder); at != std::string::npos;
+       at = text.find(kPlayerPlaceholder, at + 1))
+    length = length - kPlayerPlaceholder.size() + kLongestName;
+  return length;
+}
+
 std::string Fold(const std::string& text) {
   std::string out;
   for (unsigned char c : text) {
@@ -121,9 +152,10 @@ std::vector<std::string> Lint(const fs::path& folder, const Rules& rules) {
         problems.push_back(where + ": empty text");
         continue;
       }
-      if (engine::Utf8Length(*text) > rules.maxLength)
-        problems.push_back(where + ": " + std::to_string(engine::Utf8Length(*text)) +
-                           " characters, longer than " + std::to_string(rules.maxLength));
+      for (auto& p : CheckPlaceholders(*text)) problems.push_back(where + ": " + p + ": " + *text);
+      if (size_t length = ShownLength(*text); length > rules.maxLength)
+        problems.push_back(where + ": " + std::to_string(length) + " characters, longer than " +
+                           std::to_string(rules.maxLength));
       for (auto& p : CheckWords(*text, key.language, ModeOf(rel, key.game)))
         problems.push_back(where + ": " + p.rule + " (\"" + p.word + "\"): " + *text);
       auto& known = seen[{key.game, key.language}];

@@ -1,7 +1,8 @@
 #pragma once
 // Checks a folder of card files the way the game reads them: every file must
 // parse with the raw card-file reader, every text must decode, card texts must
-// fit the card (a length limit), lists must be long enough, no text may repeat
+// fit the card (a length limit, {player} counted as a long name) and name no
+// placeholder but {player}, lists must be long enough, no text may repeat
 // (near-duplicates after folding case and punctuation) within a game in one
 // language, across all its kinds and versions, every list a game selects
 // must exist in both languages, and card texts keep the word rules
@@ -9,6 +10,7 @@
 // drinking beyond the game's shot).
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cardlint {
@@ -18,6 +20,15 @@ struct Rules {
   size_t minTexts = 60;    // texts in every card list ("other" lists excluded)
   bool requireAllLists = true;
 };
+
+// A card text may name the player whose turn it is with {player} (the game
+// puts in the name, or "you" where players have no names); it counts as a
+// name of the longest kind. Any other {...} is an error.
+inline constexpr std::string_view kPlayerPlaceholder = "{player}";
+inline constexpr size_t kLongestName = 16;
+std::vector<std::string> CheckPlaceholders(const std::string& text);
+// The length of a text as a card shows it at the most.
+size_t ShownLength(const std::string& text);
 
 // One line per problem, each naming the file (relative to the folder).
 std::vector<std::string> Lint(const std::filesystem::path& folder, const Rules& rules);

@@ -26,6 +26,11 @@ run beach_en "$root/tools/gallery/beach_en.txt" --screen BeachGameScreen --seed 
 run beach_nl "$root/tools/gallery/beach_nl.txt" --seed 3
 run group_en "$root/tools/gallery/group_en.txt" --seed 9
 run group_nl "$root/tools/gallery/group_nl.txt" --seed 9
+for lang in en nl; do
+  run house_cards_$lang "$root/tools/gallery/house_cards_$lang.txt" --screen MainMenuScene --seed 1
+  run house_names_$lang "$root/tools/gallery/house_names_$lang.txt" --screen MainMenuScene --seed 1
+  run house_timer_$lang "$root/tools/gallery/house_timer_$lang.txt" --screen MainMenuScene --seed 7
+done
 run shell_en "$root/tests/e2e/shell_screens_en.txt"
 run shell_nl "$root/tests/e2e/shell_screens_nl.txt"
 

@@ -11,12 +11,15 @@ SECTIONS = [
     ("The ten card kinds", r"^cards$"),
     ("Classic", r"^classic"),
     ("Beach", r"^beach"),
+    ("House rules: own cards, named players, the dare timer, easy to read", r"^house_"),
     ("Help pages", r"^help_"),
     ("About and disclaimer", r"^(about|disclaimer)"),
     ("Loading screens", r"^loading"),
 ]
 ORDER = ["splash", "main_menu_first_launch", "main_menu", "classic_ready", "classic_spinning", "beach_ready",
-         "beach_rolling"]
+         "beach_rolling", "house_settings", "house_my_cards", "house_editor", "house_share", "house_notice",
+         "house_own_card", "house_names", "house_tags", "house_losing_player", "house_timer_running",
+         "house_timer_out"]
 
 
 def key(n):

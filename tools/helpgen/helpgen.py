@@ -13,6 +13,7 @@ lines starting with # are ignored:
     rule: Swipe to throw the die.          up to 8 rules, wrapped to fit
     cards heading: The die
     card: 1 | shot | SHOT | Take a shot!   die face (or -), kind, name, short text
+    note: Easy to read: ...               optional: one line under the panels
 
 Text is wrapped with the real Lato advance widths and kept PANEL_PAD from the
 edges of its panel; rows (a rule, a card) stand clearly apart, farther than
@@ -68,6 +69,10 @@ PANEL_PAD = 40  # text keeps this far from a panel's edges
 # Boxes (SVG coordinates, y down). The top corners stay free for the screen's buttons.
 RULES_BOX = (80, 215, 1010, 1050)  # x0, y0, x1, y1
 CARDS_BOX = (1050, 215, 1840, 1050)
+# A page with a note ends its boxes higher; the note's line sits under them.
+NOTE_ROOM = 28
+NOTE_SIZE = 30
+NOTE_BASELINE = 1064
 
 
 class HelpError(Exception):
@@ -97,7 +102,7 @@ def parse(text):
             if face != "-" and face not in "123456":
                 raise HelpError(f"line {number}: die face must be 1 to 6 or -")
             page["cards"].append((None if face == "-" else int(face), kind, name, card_text))
-        elif key in ("game", "title", "mode", "rules heading", "cards heading"):
+        elif key in ("game", "title", "mode", "rules heading", "cards heading", "note"):
             page[key] = value
         else:
             raise HelpError(f"line {number}: unknown key '{key}'")
@@ -172,8 +177,8 @@ def heading(x, y, content, width):
     )
 
 
-def layout_rules(bold, rules):
-    x0, y0, x1, y1 = RULES_BOX
+def layout_rules(bold, rules, box=RULES_BOX):
+    x0, y0, x1, y1 = box
     top = y0 + 165  # first baseline, below the heading
     text_x = x0 + 110
     width = x1 - PANEL_PAD - text_x
@@ -201,12 +206,12 @@ DISC_R = 40  # the kind's icon disc in a card row
 DIE_SIZE = 52  # the mini die face left of it
 
 
-def layout_cards(bold, black, cards):
+def layout_cards(bold, black, cards, box=CARDS_BOX):
     """Legend rows: die face, icon disc, name and up to two lines of text.
 
     Rows are spaced evenly with at least MIN_ROW_GAP between them, and the
     icon discs (taller than a one-line row) never come closer than 8 px."""
-    x0, y0, x1, y1 = CARDS_BOX
+    x0, y0, x1, y1 = box
     top, bottom = y0 + 104, y1 - PANEL_PAD
     has_faces = any(face for face, *_ in cards)
     disc_x = x0 + (122 if has_faces else 84)
@@ -268,14 +273,22 @@ def render(page, fonts_dir):
     body += text_el(cx + chip_w / 2, 137, mode, 40, INK, weight=900, anchor="middle")
     body += f'<rect x="{W / 2 - 180:.0f}" y="182" width="360" height="10" rx="5" fill="{accent}"/>'
 
-    for box, key in ((RULES_BOX, "rules heading"), (CARDS_BOX, "cards heading")):
+    note = page.get("note")
+    lift = NOTE_ROOM if note else 0
+    rules_box = RULES_BOX[:3] + (RULES_BOX[3] - lift,)
+    cards_box = CARDS_BOX[:3] + (CARDS_BOX[3] - lift,)
+    for box, key in ((rules_box, "rules heading"), (cards_box, "cards heading")):
         x0, y0, x1, y1 = box
         body += f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="36" fill="{PLUM}"/>'
         body += f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="36" fill="none" ' \
             f'stroke="{VIOLET}" stroke-width="5"/>'
         body += heading(x0 + 44, y0 + 80, page[key], x1 - x0 - 88)
-    body += layout_rules(bold, page["rules"])
-    body += layout_cards(bold, black, page["cards"])
+    body += layout_rules(bold, page["rules"], rules_box)
+    body += layout_cards(bold, black, page["cards"], cards_box)
+    if note:
+        if bold.width(note, NOTE_SIZE) > RULES_BOX[2] - RULES_BOX[0] + CARDS_BOX[2] - CARDS_BOX[0]:
+            raise HelpError(f"the note '{note}' is too wide for one line")
+        body += text_el(W / 2, NOTE_BASELINE, note, NOTE_SIZE, WHITE, anchor="middle")
     return svg(W, H, body, defs)
 
 

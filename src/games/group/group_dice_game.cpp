@@ -7,6 +7,7 @@
 #include "content/language_manager.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "games/card_hooks.h"
 #include "games/group_game_states.h"
 
 using engine::Log;
@@ -278,6 +279,8 @@ void GroupDiceGame<State>::CharacterChoiceStep() {
   // Play begins with player 1, whatever the set-up dialogs did to the turn.
   Roster().FirstPlayersTurn();
   playersSet_ = true;
+  if (auto& hook = CardHooks::Get().playersSet)
+    hook({*this, n, playerRows, playerLoseDialog->FindChild("characterContainer")});
 }
 
 template <typename State>

@@ -1,0 +1,6 @@
+#include "games/card_hooks.h"
+
+CardHooks& CardHooks::Get() {
+  static CardHooks hooks;
+  return hooks;
+}
