@@ -353,8 +353,7 @@ ScriptRunner::Op ScriptRunner::Begin(const Line& line, std::string& error) {
     return nullptr;
   }
   if (cmd == "type") return withInput([text = args[0]] { TextInput::FeedText(text); });
-  if (cmd == "compose")
-    return withInput([text = args[0]] { TextInput::FeedComposition(text); });
+  if (cmd == "compose") return withInput([text = args[0]] { TextInput::FeedComposition(text); });
   if (cmd == "clipboard") {
     TextInput::SetClipboardText(args[0]);
     return now(true, {});
