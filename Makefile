@@ -2,12 +2,17 @@
 #   make run   installs what is needed, builds the game alone and starts it
 #   make test  installs what is needed, builds and runs every test
 # and for packagers: make package (a .deb in build/release/packages/).
+# The browser build: make web (the page in build/web/), make web-test (it in
+# a headless browser).
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build release package bench asan-test format clean
+.PHONY: run test deps build release package bench asan-test web web-test web-deps format clean
 
 deps:
 	./scripts/install-deps.sh
+
+web-deps:
+	./scripts/install-deps.sh --web
 
 release: deps
 	cmake --preset release
@@ -50,6 +55,12 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	./fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
+
+web: web-deps
+	JOBS=$(JOBS) ./scripts/web-build.sh
+
+web-test: web
+	./tests/web/run.sh
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,4 +1,9 @@
-# System libraries from Debian (scripts/install-deps.sh installs them).
+# System libraries from Debian (scripts/install-deps.sh installs them); the
+# browser build has its own (WebDependencies.cmake).
+if(EMSCRIPTEN)
+  include(WebDependencies)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages needed to build, run and test the game.
 # This is the only place that lists them. Does nothing when all are present.
+#   scripts/install-deps.sh         the desktop build and its tests
+#   scripts/install-deps.sh --web   also the browser build and its tests
 set -euo pipefail
 
 PACKAGES=(
@@ -30,12 +32,27 @@ PACKAGES=(
   desktop-file-utils appstream dpkg-dev
 )
 
+# The browser build: emscripten (3.1.6), dpkg-source for the libraries'
+# Debian sources (dpkg-dev, above), a browser for its tests and node to drive
+# it (npm fetches puppeteer-core into build/), and certutil to make that
+# browser trust the test content server's CA (libnss3-tools); pngquant
+# shrinks the pictures the page downloads.
+WEB_PACKAGES=(emscripten chromium nodejs libnss3-tools pngquant)
+if [ "${1:-}" = --web ]; then
+  PACKAGES+=("${WEB_PACKAGES[@]}")
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
 done
+
+# npm comes with some builds of nodejs and as a package of its own with others.
+if [ "${1:-}" = --web ] && ! command -v npm >/dev/null; then
+  missing+=(npm)
+fi
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0

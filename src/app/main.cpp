@@ -19,6 +19,9 @@
 #include "engine/sdl_platform.h"
 #include "engine/storage.h"
 #include "house/house.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web_platform.h"
+#endif
 
 namespace {
 
@@ -34,7 +37,11 @@ void ApplySettings(const Options& o) {
 // renderer. Otherwise a window, and the sound device when there is one.
 std::unique_ptr<engine::Platform> MakePlatform(const Options& o, std::string& error) {
   if (o.headless) return std::make_unique<engine::HeadlessPlatform>();
+#ifdef __EMSCRIPTEN__
+  auto platform = engine::WebPlatform::Create(GameWindow(o), error);
+#else
   auto platform = engine::SdlPlatform::Create(GameWindow(o), error);
+#endif
   if (!platform) return nullptr;
   if (auto mixer = engine::OpenMixerAudio()) engine::Audio::SetBackend(std::move(mixer));
   return platform;
@@ -112,8 +119,15 @@ int main(int argc, char** argv) {
   }
 
   if (!engine.LoadSceneNow(first)) return 1;
+#ifdef __EMSCRIPTEN__
+  // The browser calls each frame; this does not return, so the locals above
+  // live on.
+  engine::WebPlatform::RunFrames([&] { return runner ? runner->Step() : frame(); },
+                                 [&] { return runner ? runner->Result() : 0; });
+#else
   if (runner) return runner->Run();
   while (frame()) {
   }
   return 0;
+#endif
 }

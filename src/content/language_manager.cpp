@@ -161,7 +161,7 @@ std::string LanguageManager::Draw(const std::string& key) {
   const size_t n = list.size();
   if (n == 0) return {};
   // 0..n-2: the file's last text never comes up while others remain.
-  size_t index = n == 1 ? 0 : std::uniform_int_distribution<size_t>(0, n - 2)(random);
+  size_t index = n == 1 ? 0 : size_t(engine::UniformInt(random, 0, int(n - 2)));
   if (!list[index]) {
     engine::Log::Write("Card entry that is not a text is skipped");
     return {};

@@ -6,7 +6,6 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
-#include <cctype>
 #include <cstdio>
 #include <map>
 #include <string_view>
@@ -38,14 +37,6 @@ std::vector<X509*> LoadPem(const std::string& file) {
   ERR_clear_error();  // the read that ends the loop leaves an error behind
   if (certs.empty()) Log::Write("CA file " + file + " holds no certificate");
   return certs;
-}
-
-bool IsHttps(const std::string& url) {
-  constexpr std::string_view kScheme = "https://";
-  if (url.size() < kScheme.size()) return false;
-  for (size_t i = 0; i < kScheme.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
-  return true;
 }
 
 }  // namespace
@@ -163,7 +154,7 @@ int HttpClient::Get(const std::string& url) {
     im.transfers.emplace(id, std::move(t));
     return id;
   };
-  if (!IsHttps(url)) return fail("not an https URL: " + url);
+  if (!IsHttpsUrl(url)) return fail("not an https URL: " + url);
   CURL* e = curl_easy_init();
   if (!e || !im.multi) return fail("no transfer could be started");
   t->easy = e;

@@ -13,9 +13,15 @@
 // not followed (a 3xx fails), and every transfer has a connect time-out, a
 // low-speed limit, an overall limit and a cap on the body size. A failed
 // transfer has ok false, an empty body and a plain reason in error.
+//
+// In the browser (web_http.cpp) the page's fetch does the transfer under the
+// same rules; the browser checks certificates against its own roots, so an
+// extra CA file is not used there, and the connect time-out covers the wait
+// for the response's headers.
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -33,6 +39,9 @@ struct HttpResponse {
   std::string body;
   std::string error;  // why it failed, for the log
 };
+
+// The scheme is https (in any case): the only kind Get accepts.
+bool IsHttpsUrl(std::string_view url);
 
 class HttpClient {
  public:

@@ -27,8 +27,7 @@ uint64_t Random::SeedUsed() {
 
 int Random::Range(int low, int highExclusive) {
   if (highExclusive <= low + 1) return low;
-  std::uniform_int_distribution<int> d(low, highExclusive - 1);
-  return d(Source());
+  return UniformInt(Source(), low, highExclusive - 1);
 }
 
 std::mt19937 Random::NewGenerator() {

@@ -9,10 +9,24 @@
 // A screen owns its routines (RoutineRunner); ending the screen destroys them,
 // so no continuation outlives its screen. All coroutine plumbing lives in this
 // header so that a port without <coroutine> has one place to shim.
-#include <coroutine>
 #include <exception>
 #include <memory>
 #include <vector>
+
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace engine::co {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace engine::co
+#else
+// libc++ 13 (the browser build's toolchain) has them only as experimental.
+#include <experimental/coroutine>
+namespace engine::co {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace engine::co
+#endif
 
 namespace engine {
 
@@ -22,14 +36,14 @@ class Routine {
     double wakeAt = 0;   // resume on the first frame at or after this time...
     long wakeFrame = 0;  // ...and not before this frame
     Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(co::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    co::suspend_always initial_suspend() noexcept { return {}; }
+    co::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = co::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : h_(h) {}

@@ -145,98 +145,115 @@ bool ScriptRunner::Frame() {
 }
 
 int ScriptRunner::Run() {
-  for (auto& line : lines_) {
-    std::string error;
-    if (!Execute(line, error)) {
-      std::fprintf(stderr, "script line %d: %s\n", line.number, error.c_str());
-      return kFailed;
-    }
-    if (quit_ || stop_) break;
+  while (Step()) {
   }
-  return kFinished;
+  return result_;
 }
 
-bool ScriptRunner::RunFor(double seconds) {
-  long n = long(std::ceil(seconds / frameTime_ - 1e-9));
-  for (long i = 0; i < n; ++i)
-    if (!Frame()) return false;
-  return true;
+bool ScriptRunner::Step() {
+  while (!over_) {
+    if (!running_) {
+      if (next_ >= lines_.size() || quit_ || stop_) break;
+      std::string error;
+      running_ = Begin(lines_[next_], error);
+      if (!running_) {
+        std::fprintf(stderr, "script line %d: %s\n", lines_[next_].number, error.c_str());
+        result_ = kFailed;
+        break;
+      }
+    }
+    std::string error;
+    Progress p = running_(error);
+    if (p == kFrame) {
+      // The game quitting ends the run without a failure.
+      if (!Frame()) running_ = nullptr;
+      return true;
+    }
+    running_ = nullptr;
+    if (p == kFail) {
+      std::fprintf(stderr, "script line %d: %s\n", lines_[next_].number, error.c_str());
+      result_ = kFailed;
+      break;
+    }
+    ++next_;
+  }
+  over_ = true;
+  running_ = nullptr;
+  return false;
 }
 
-bool ScriptRunner::Tap(float x, float y) {
-  Input::FeedPointerDown({x, y});
-  if (!Frame()) return false;
-  Input::FeedPointerUp({x, y});
-  return Frame();
+ScriptRunner::Op ScriptRunner::Frames(long count) {
+  return [count, done = 0L](std::string&) mutable {
+    if (done >= count) return kDone;
+    ++done;
+    return kFrame;
+  };
 }
 
-bool ScriptRunner::TapNode(const std::string& name, bool required, std::string& error) {
+ScriptRunner::Op ScriptRunner::Tap(float x, float y) {
+  return [x, y, stage = 0](std::string&) mutable {
+    switch (stage++) {
+      case 0:
+        Input::FeedPointerDown({x, y});
+        return kFrame;
+      case 1:
+        Input::FeedPointerUp({x, y});
+        return kFrame;
+      default:
+        return kDone;
+    }
+  };
+}
+
+ScriptRunner::Op ScriptRunner::TapNode(const std::string& name, bool required, std::string& error) {
   Screen* s = engine_.Live();
   Node* found = s ? s->FindOnScreen(name) : nullptr;
   if (!found) {
-    if (required)
-      error = "no visible node named '" + name + "' on \"" + engine_.LiveSceneName() + "\"";
-    return !required;
+    if (!required) return Frames(0);
+    error = "no visible node named '" + name + "' on \"" + engine_.LiveSceneName() + "\"";
+    return nullptr;
   }
   glm::vec2 p = Input::ToTopLeft(s->ScreenPointOf(*found));
-  Tap(p.x, p.y);
-  return true;
+  return Tap(p.x, p.y);
 }
 
-bool ScriptRunner::ExpectLog(const std::string& text, double seconds, std::string& error) {
+// Checks before every frame until the condition holds or the time is up.
+ScriptRunner::Op ScriptRunner::Until(std::function<bool()> holds, double seconds,
+                                     std::string failure) {
   double deadline = Time::Now() + seconds;
-  for (;;) {
-    auto& lines = log_.Lines();
-    for (; logCursor_ < lines.size(); ++logCursor_)
-      if (lines[logCursor_].find(text) != std::string::npos) {
-        ++logCursor_;
-        return true;
-      }
-    if (Time::Now() + kTimeEpsilon >= deadline || !Frame()) break;
-  }
-  error =
-      "expected a log line containing \"" + text + "\" within " + std::to_string(seconds) + " s";
-  return quit_;  // the game quitting ends the run without a failure
-}
-
-bool ScriptRunner::ExpectScreen(const std::string& name, double seconds, std::string& error) {
-  double deadline = Time::Now() + seconds;
-  for (;;) {
-    if (engine_.LiveSceneName() == name) return true;
-    if (Time::Now() + kTimeEpsilon >= deadline || !Frame()) break;
-  }
-  error = "expected screen \"" + name + "\" within " + std::to_string(seconds) + " s, but \"" +
-          engine_.LiveSceneName() + "\" is live";
-  return quit_;
-}
-
-bool ScriptRunner::ExpectNode(const std::string& cmd, const Args& args, double seconds,
-                              std::string& error) {
-  const std::string& name = args[0];
-  auto holds = [&] {
-    Screen* s = engine_.Live();
-    if (!s) return cmd == "expect-hidden";
-    if (cmd == "expect-visible") return s->FindOnScreen(name) != nullptr;
-    if (cmd == "expect-hidden") return s->FindOnScreen(name) == nullptr;
-    // A label's text is checked wherever it is, as long as it is shown.
-    Node* active = nullptr;
-    s->Root().Walk([&](Node& n) {
-      if (!active && n.name == name && n.ActiveInHierarchy()) active = &n;
-    });
-    auto* label = active ? active->Get<TextLabel>() : nullptr;
-    return label && label->Committed() == args[1];
+  return [holds = std::move(holds), deadline, failure = std::move(failure)](std::string& error) {
+    if (holds()) return kDone;
+    if (Time::Now() + kTimeEpsilon >= deadline) {
+      error = failure;
+      return kFail;
+    }
+    return kFrame;
   };
-  double deadline = Time::Now() + seconds;
-  for (;;) {
-    if (holds()) return true;
-    if (Time::Now() + kTimeEpsilon >= deadline || !Frame()) break;
-  }
-  std::string what = cmd == "expect-visible"  ? "visible"
-                     : cmd == "expect-hidden" ? "hidden"
-                                              : "showing \"" + args[1] + "\"";
-  error = "expected node '" + name + "' " + what + " within " + std::to_string(seconds) +
-          " s on \"" + engine_.LiveSceneName() + "\"";
-  return quit_;
+}
+
+bool ScriptRunner::LogSince(const std::string& text) {
+  auto& lines = log_.Lines();
+  for (; logCursor_ < lines.size(); ++logCursor_)
+    if (lines[logCursor_].find(text) != std::string::npos) {
+      ++logCursor_;
+      return true;
+    }
+  return false;
+}
+
+bool ScriptRunner::NodeHolds(const std::string& cmd, const Args& args) const {
+  const std::string& name = args[0];
+  Screen* s = engine_.Live();
+  if (!s) return cmd == "expect-hidden";
+  if (cmd == "expect-visible") return s->FindOnScreen(name) != nullptr;
+  if (cmd == "expect-hidden") return s->FindOnScreen(name) == nullptr;
+  // A label's text is checked wherever it is, as long as it is shown.
+  Node* active = nullptr;
+  s->Root().Walk([&](Node& n) {
+    if (!active && n.name == name && n.ActiveInHierarchy()) active = &n;
+  });
+  auto* label = active ? active->Get<TextLabel>() : nullptr;
+  return label && label->Committed() == args[1];
 }
 
 bool ScriptRunner::Dump(const std::string& file, std::string& error) {
@@ -249,11 +266,23 @@ bool ScriptRunner::Dump(const std::string& file, std::string& error) {
   return true;
 }
 
-bool ScriptRunner::Execute(const Line& line, std::string& error) {
+ScriptRunner::Op ScriptRunner::Begin(const Line& line, std::string& error) {
   const Args& w = line.words;
   const std::string& cmd = w[0];
   Args args(w.begin() + 1, w.end());
-  if (auto it = extra_.find(cmd); it != extra_.end()) return it->second(args, error);
+  // Commands that take no frame run now; their op only reports the outcome.
+  auto now = [](bool ok, std::string why) -> Op {
+    return [ok, why = std::move(why)](std::string& e) {
+      if (ok) return kDone;
+      e = why;
+      return kFail;
+    };
+  };
+  if (auto it = extra_.find(cmd); it != extra_.end()) {
+    std::string why;
+    bool ok = it->second(args, why);
+    return now(ok, why);
+  }
 
   std::vector<double> num;
   auto numbers = [&](size_t from, size_t count) {
@@ -268,93 +297,121 @@ bool ScriptRunner::Execute(const Line& line, std::string& error) {
     }
     return true;
   };
+  // One frame with this input.
+  auto withInput = [](std::function<void()> feed) -> Op {
+    return [feed = std::move(feed), fed = false](std::string&) mutable {
+      if (fed) return kDone;
+      feed();
+      fed = true;
+      return kFrame;
+    };
+  };
   double seconds = 10.0;
-  if (cmd == "wait") return numbers(0, 1) && (RunFor(num[0]), true);
+  if (cmd == "wait") {
+    if (!numbers(0, 1)) return nullptr;
+    return Frames(long(std::ceil(num[0] / frameTime_ - 1e-9)));
+  }
   if (cmd == "frames") {
-    if (!numbers(0, 1)) return false;
-    for (long i = 0; i < long(num[0]); ++i)
-      if (!Frame()) break;
-    return true;
+    if (!numbers(0, 1)) return nullptr;
+    return Frames(long(num[0]));
   }
   if (cmd == "press" || cmd == "move" || cmd == "release" || cmd == "tap") {
-    if (!numbers(0, 2)) return false;
+    if (!numbers(0, 2)) return nullptr;
     glm::vec2 p(num[0], num[1]);
-    if (cmd == "tap") return Tap(p.x, p.y), true;
-    if (cmd == "press") Input::FeedPointerDown(p);
-    if (cmd == "move") Input::FeedPointerMove(p);
-    if (cmd == "release") Input::FeedPointerUp(p);
-    Frame();
-    return true;
+    if (cmd == "tap") return Tap(p.x, p.y);
+    if (cmd == "press") return withInput([p] { Input::FeedPointerDown(p); });
+    if (cmd == "move") return withInput([p] { Input::FeedPointerMove(p); });
+    return withInput([p] { Input::FeedPointerUp(p); });
   }
   if (cmd == "swipe") {
-    if (!numbers(0, 5)) return false;
+    if (!numbers(0, 5)) return nullptr;
     glm::vec2 a(num[0], num[1]), b(num[2], num[3]);
     long steps = std::max(1L, long(std::ceil(num[4] / frameTime_ - 1e-9)));
-    Input::FeedPointerDown(a);
-    if (!Frame()) return true;
-    for (long i = 1; i <= steps; ++i) {
-      Input::FeedPointerMove(a + (b - a) * (float(i) / float(steps)));
-      if (!Frame()) return true;
-    }
-    Input::FeedPointerUp(b);
-    Frame();
-    return true;
+    // Down, one move per step, up: a frame after each.
+    return [a, b, steps, step = 0L](std::string&) mutable {
+      if (step == 0)
+        Input::FeedPointerDown(a);
+      else if (step <= steps)
+        Input::FeedPointerMove(a + (b - a) * (float(step) / float(steps)));
+      else if (step == steps + 1)
+        Input::FeedPointerUp(b);
+      else
+        return kDone;
+      ++step;
+      return kFrame;
+    };
   }
   if (cmd == "tap-node") return TapNode(args[0], true, error);
   if (cmd == "tap-if-visible") return TapNode(args[0], false, error);
   if (cmd == "key") {
-    auto edit = kEditKeys.find(args[0]);
-    if (args[0] == "escape")
-      Input::FeedEscape();
-    else if (args[0] == "paste")
-      TextInput::FeedPaste();
-    else if (edit != kEditKeys.end())
-      TextInput::FeedKey(edit->second);
-    else {
-      error = "unknown key '" + args[0] +
-              "' (escape, backspace, delete, left, right, home, end, enter, tab, paste)";
-      return false;
-    }
-    Frame();
-    return true;
+    if (args[0] == "escape") return withInput([] { Input::FeedEscape(); });
+    if (args[0] == "paste") return withInput([] { TextInput::FeedPaste(); });
+    if (auto edit = kEditKeys.find(args[0]); edit != kEditKeys.end())
+      return withInput([key = edit->second] { TextInput::FeedKey(key); });
+    error = "unknown key '" + args[0] +
+            "' (escape, backspace, delete, left, right, home, end, enter, tab, paste)";
+    return nullptr;
   }
-  if (cmd == "type" || cmd == "compose") {
-    if (cmd == "type")
-      TextInput::FeedText(args[0]);
-    else
-      TextInput::FeedComposition(args[0]);
-    Frame();
-    return true;
-  }
+  if (cmd == "type") return withInput([text = args[0]] { TextInput::FeedText(text); });
+  if (cmd == "compose") return withInput([text = args[0]] { TextInput::FeedComposition(text); });
   if (cmd == "clipboard") {
     TextInput::SetClipboardText(args[0]);
-    return true;
+    return now(true, {});
   }
   if (cmd == "expect-log" || cmd == "expect-screen") {
     if (args.size() > 1) {
-      if (!numbers(1, 1)) return false;
+      if (!numbers(1, 1)) return nullptr;
       seconds = num[0];
     }
-    return cmd == "expect-log" ? ExpectLog(args[0], seconds, error)
-                               : ExpectScreen(args[0], seconds, error);
+    const std::string within = " within " + std::to_string(seconds) + " s";
+    const std::string what = args[0];
+    if (cmd == "expect-log")
+      return Until([this, what] { return LogSince(what); }, seconds,
+                   "expected a log line containing \"" + what + "\"" + within);
+    // The failure names the screen that is live when the time runs out.
+    return [this, what, within,
+            inner = Until([this, what] { return engine_.LiveSceneName() == what; }, seconds, {})](
+               std::string& e) {
+      Progress p = inner(e);
+      if (p == kFail)
+        e = "expected screen \"" + what + "\"" + within + ", but \"" + engine_.LiveSceneName() +
+            "\" is live";
+      return p;
+    };
   }
   if (cmd == "expect-visible" || cmd == "expect-hidden" || cmd == "expect-text") {
     size_t timeAt = cmd == "expect-text" ? 2 : 1;
     if (args.size() > timeAt) {
-      if (!numbers(timeAt, 1)) return false;
+      if (!numbers(timeAt, 1)) return nullptr;
       seconds = num[0];
     } else {
       seconds = 0.0;  // as things stand now
     }
-    return ExpectNode(cmd, args, seconds, error);
+    std::string what = cmd == "expect-visible"  ? "visible"
+                       : cmd == "expect-hidden" ? "hidden"
+                                                : "showing \"" + args[1] + "\"";
+    std::string within = " within " + std::to_string(seconds) + " s";
+    return [this, cmd, args, what, within,
+            inner = Until([this, cmd, args] { return NodeHolds(cmd, args); }, seconds, {})](
+               std::string& e) {
+      Progress p = inner(e);
+      if (p == kFail)
+        e = "expected node '" + args[0] + "' " + what + within + " on \"" +
+            engine_.LiveSceneName() + "\"";
+      return p;
+    };
   }
-  if (cmd == "dump") return Dump(args[0], error);
+  if (cmd == "dump") {
+    std::string why;
+    bool ok = Dump(args[0], why);
+    return now(ok, why);
+  }
   if (cmd == "quit") {
     stop_ = true;
-    return true;
+    return Frames(0);
   }
   error = "unknown command '" + cmd + "'";
-  return false;
+  return nullptr;
 }
 
 }  // namespace engine

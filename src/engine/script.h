@@ -52,6 +52,11 @@ class ScriptRunner {
   enum Status { kFinished = 0, kFailed = 1, kBadScript = 2 };
   // Runs the script to its end, a quit, or the first failure (printed to stderr).
   int Run();
+  // The same run one frame at a time, for hosts that call each frame (the
+  // browser): runs the script up to and including its next frame. False once
+  // the run is over; Result() then says how it ended.
+  bool Step();
+  int Result() const { return result_; }
 
   // For commands: run one frame; false when the game quit.
   bool Frame();
@@ -64,13 +69,20 @@ class ScriptRunner {
     int number;
     Args words;
   };
-  bool Execute(const Line& line, std::string& error);
-  bool RunFor(double seconds);
-  bool Tap(float x, float y);
-  bool TapNode(const std::string& name, bool required, std::string& error);
-  bool ExpectLog(const std::string& text, double seconds, std::string& error);
-  bool ExpectScreen(const std::string& name, double seconds, std::string& error);
-  bool ExpectNode(const std::string& cmd, const Args& args, double seconds, std::string& error);
+  // What a command does, one call per frame: kFrame asks for a frame and a
+  // call after it; kDone and kFail end the command.
+  enum Progress { kFrame, kDone, kFail };
+  using Op = std::function<Progress(std::string& error)>;
+
+  // The command of a line, ready to run; empty with error set when its
+  // arguments are wrong.
+  Op Begin(const Line& line, std::string& error);
+  Op Frames(long count);
+  Op Tap(float x, float y);
+  Op TapNode(const std::string& name, bool required, std::string& error);
+  Op Until(std::function<bool()> holds, double seconds, std::string failure);
+  bool LogSince(const std::string& text);
+  bool NodeHolds(const std::string& cmd, const Args& args) const;
   bool Dump(const std::string& file, std::string& error);
 
   Engine& engine_;
@@ -82,6 +94,10 @@ class ScriptRunner {
   size_t logCursor_ = 0;
   bool quit_ = false;
   bool stop_ = false;
+  size_t next_ = 0;  // the line to begin after the running one
+  Op running_;
+  bool over_ = false;
+  int result_ = kFinished;
 };
 
 }  // namespace engine

@@ -48,8 +48,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const WindowOptions& o, std::st
   }
   SDL_SetWindowMinimumSize(p->window_, 320, 180);
   if (!o.icon.empty()) p->SetIcon(o.icon);
-  p->sdl_ =
-      SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  p->hostPaced_ = o.hostPacesFrames;
+  p->sdl_ = SDL_CreateRenderer(
+      p->window_, -1,
+      SDL_RENDERER_ACCELERATED | (o.hostPacesFrames ? 0u : Uint32(SDL_RENDERER_PRESENTVSYNC)));
   if (!p->sdl_) p->sdl_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!p->sdl_) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
@@ -257,7 +259,7 @@ void SdlPlatform::Present(Screen* live) {
   SDL_RenderPresent(sdl_);
   // Without vsync, sleep out the rest of a 60th of a second so the loop does
   // not spin a core.
-  if (!vsync_) {
+  if (!vsync_ && !hostPaced_) {
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 target = lastPresent_ + freq / 60;
     Uint64 now = SDL_GetPerformanceCounter();

@@ -29,6 +29,9 @@ struct WindowOptions {
   // > 0: every frame lasts exactly this long on the game clock (scripted runs
   // in a window stay repeatable); else the measured frame time, clamped.
   double fixedFrameTime = 0.0;
+  // The host calls each frame at the display's rate (a browser's animation
+  // frames): no vsync of our own and no sleeping between frames.
+  bool hostPacesFrames = false;
 };
 
 class SdlPlatform : public Platform {
@@ -73,6 +76,7 @@ class SdlPlatform : public Platform {
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
   bool vsync_ = false;
+  bool hostPaced_ = false;
   bool hasIcon_ = false;
   double fixedFrameTime_ = 0.0;
   Uint64 lastCounter_ = 0;

@@ -31,6 +31,14 @@ Folders& F() {
   return f;
 }
 
+std::function<void()>& ChangeHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+void Changed() {
+  if (ChangeHook()) ChangeHook()();
+}
+
 fs::path PlatformDataDir() {
   if (char* pref = SDL_GetPrefPath("", kAppFolder)) {
     fs::path p = pref;
@@ -60,7 +68,10 @@ bool MoveFile(const fs::path& from, const fs::path& to, std::string& why) {
     return false;
   }
   fs::rename(from, to, ec);
-  if (!ec) return true;
+  if (!ec) {
+    Changed();
+    return true;
+  }
   auto bytes = Storage::ReadFile(from);
   if (!bytes) {
     why = "cannot read it";
@@ -84,6 +95,7 @@ bool MoveFile(const fs::path& from, const fs::path& to, std::string& why) {
     return false;
   }
   fs::remove(from, ec);
+  Changed();
   return true;
 }
 
@@ -126,6 +138,7 @@ void MoveFromTheDoubledFolder(Folders& f) {
     Log::Write("Moved the downloaded cards from " + old.string() + " to " + f.data.string());
   if (!failed.empty()) Log::Write("Could not move " + failed + " into " + f.data.string());
   fs::remove(old, ec);  // only when it is empty now
+  if (moved) Changed();
 }
 
 void UsePlatformFolders(Folders& f) {
@@ -208,7 +221,12 @@ bool Storage::WriteFileAtomic(const fs::path& p, std::string_view bytes) {
     std::remove(tmpl.c_str());
     Log::Write("Could not write " + p.string() + ": the old file is kept");
   }
+  if (ok) Changed();
   return ok;
+}
+
+void Storage::SetChangeHook(std::function<void()> hook) {
+  ChangeHook() = std::move(hook);
 }
 
 bool Storage::CreateDirectories(const fs::path& p) {

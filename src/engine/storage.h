@@ -4,6 +4,7 @@
 // folder, flushed, then renamed over the old one, so a failed write never
 // leaves a stored file half written.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,6 +36,10 @@ class Storage {
   static std::optional<std::string> ReadFile(const std::filesystem::path& p);
   static bool WriteFileAtomic(const std::filesystem::path& p, std::string_view bytes);
   static bool CreateDirectories(const std::filesystem::path& p);
+
+  // Called after every change to the stored files (a write, a move): the
+  // browser build saves its persisted folder there. Empty: nothing is called.
+  static void SetChangeHook(std::function<void()> hook);
 };
 
 // The key/value store kept across runs, in Storage::SettingsFile().

@@ -140,7 +140,7 @@ template <typename State>
 std::string DiceCardGame<State>::GetRandomTexture() {
   // A new generator each call, seeded from the one seeded source.
   std::mt19937 gen = engine::Random::NewGenerator();
-  const auto& face = rules_.cardDie[size_t(std::uniform_int_distribution<int>(0, 5)(gen))];
+  const auto& face = rules_.cardDie[size_t(engine::UniformInt(gen, 0, 5))];
   card = face.card;
   return face.texture ? *face.texture : std::string();
 }

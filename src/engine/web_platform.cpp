@@ -1,0 +1,134 @@
+#include "engine/web_platform.h"
+
+#include <emscripten.h>
+
+#include "engine/display.h"
+#include "engine/input.h"
+#include "engine/storage.h"
+
+namespace {
+
+// The JavaScript below is laid out by hand: clang-format would break it.
+// clang-format off
+
+// The Screen Wake Lock where the browser has it. The browser drops the lock
+// whenever the page is hidden, so it is asked for again when the page shows.
+// A refusal (no lock allowed now) is not an error: the next show retries.
+EM_JS(void, pg_web_keep_awake, (int on), {
+  var s = Module.pgWake || (Module.pgWake = {want: false, lock: null, asking: false});
+  s.want = !!on;
+  var apply = function() {
+    var visible = document.visibilityState == "visible";
+    if (s.want && !s.lock && !s.asking && navigator.wakeLock && visible) {
+      s.asking = true;
+      navigator.wakeLock.request("screen").then(function(lock) {
+        s.asking = false;
+        if (!s.want) {
+          lock.release();
+          return;
+        }
+        s.lock = lock;
+        lock.addEventListener("release", function() { s.lock = null; });
+      }, function() { s.asking = false; });
+    } else if (!s.want && s.lock) {
+      s.lock.release();
+      s.lock = null;
+    }
+  };
+  if (!s.listening) {
+    s.listening = true;
+    document.addEventListener("visibilitychange", apply);
+  }
+  apply();
+});
+
+EM_JS(void, pg_web_frames_begin, (), {
+  Module.pgRunning = true;
+});
+
+EM_JS(void, pg_web_game_ended, (int status), {
+  if (Module.onGameEnd) Module.onGameEnd(status);
+});
+
+// clang-format on
+
+struct Loop {
+  std::function<bool()> frame;
+  std::function<int()> status;
+};
+Loop& TheLoop() {
+  static Loop loop;
+  return loop;
+}
+
+void NoFrame() {}
+
+void OneFrame() {
+  Loop& loop = TheLoop();
+  if (loop.frame()) return;
+  emscripten_cancel_main_loop();
+  pg_web_game_ended(loop.status ? loop.status() : 0);
+}
+
+}  // namespace
+
+// The page's back button and its own Escape handling reach the game here.
+extern "C" EMSCRIPTEN_KEEPALIVE void pg_web_escape() {
+  engine::Input::FeedEscape();
+}
+
+namespace engine {
+
+std::unique_ptr<WebPlatform> WebPlatform::Create(WindowOptions o, std::string& error) {
+  o.hostPacesFrames = true;
+  // Named, so that SdlPlatform takes it as chosen rather than guessing
+  // among desktop drivers.
+  SDL_setenv("SDL_VIDEODRIVER", "emscripten", 1);
+  // SDL's renderer sets the main loop's timing as it starts, which needs a
+  // main loop: a placeholder stands until RunFrames sets the real one.
+  emscripten_set_main_loop(&NoFrame, 0, 0);
+  auto sdl = SdlPlatform::Create(o, error);
+  emscripten_cancel_main_loop();
+  if (!sdl) return nullptr;
+  std::unique_ptr<WebPlatform> p(new WebPlatform());
+  p->sdl_ = std::move(sdl);
+  PersistStoredFiles();
+  p->keepAwake_ = !Display::KeepAwake();
+  p->ApplyKeepAwake();
+  return p;
+}
+
+WebPlatform::~WebPlatform() = default;
+
+void WebPlatform::ApplyKeepAwake() {
+  if (Display::KeepAwake() == keepAwake_) return;
+  keepAwake_ = Display::KeepAwake();
+  pg_web_keep_awake(keepAwake_ ? 1 : 0);
+}
+
+bool WebPlatform::PumpEvents() {
+  ApplyKeepAwake();
+  return sdl_->PumpEvents();
+}
+
+double WebPlatform::FrameTime() {
+  return sdl_->FrameTime();
+}
+
+void WebPlatform::Present(Screen* live) {
+  sdl_->Present(live);
+}
+
+bool WebPlatform::Screenshot(Screen* live, const std::string& file, std::string& error) {
+  return sdl_->Screenshot(live, file, error);
+}
+
+void WebPlatform::RunFrames(std::function<bool()> frame, std::function<int()> status) {
+  TheLoop() = {std::move(frame), std::move(status)};
+  pg_web_frames_begin();
+  // 0: at the display's rate; 1: unwind main now, keeping its stack.
+  emscripten_set_main_loop(&OneFrame, 0, 1);
+  __builtin_unreachable();
+}
+
+}  // namespace engine

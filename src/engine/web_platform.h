@@ -1,0 +1,47 @@
+#pragma once
+// The browser platform (the WebAssembly build only). The SDL window is the
+// page's canvas, which the page sizes to fill the browser window; the
+// renderer letterboxes the design space inside it as on the desktop, and
+// touch feeds the one pointer through SdlPlatform's input path. What differs:
+// the browser calls each frame (requestAnimationFrame) instead of a loop that
+// sleeps, keep-awake is the Screen Wake Lock, and stored files are saved to
+// the page's persisted file system after every change.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/platform.h"
+#include "engine/sdl_platform.h"
+
+namespace engine {
+
+class WebPlatform : public Platform {
+ public:
+  static std::unique_ptr<WebPlatform> Create(WindowOptions options, std::string& error);
+  ~WebPlatform() override;
+
+  bool PumpEvents() override;
+  double FrameTime() override;
+  void Present(Screen* live) override;
+  bool Screenshot(Screen* live, const std::string& file, std::string& error) override;
+
+  SdlPlatform& Sdl() { return *sdl_; }
+
+  // Hands the frames to the browser: frame runs once per animation frame
+  // until it returns false, then the page hears the exit status (its
+  // onGameEnd). Does not return: main's locals live on while the page runs.
+  [[noreturn]] static void RunFrames(std::function<bool()> frame, std::function<int()> status);
+
+ private:
+  WebPlatform() = default;
+  void ApplyKeepAwake();
+
+  std::unique_ptr<SdlPlatform> sdl_;
+  bool keepAwake_ = false;
+};
+
+// Saves every change to a stored file into the browser's persisted storage
+// (IndexedDB behind the folder the page mounted), one save at a time.
+void PersistStoredFiles();
+
+}  // namespace engine
