@@ -379,6 +379,7 @@ const DIE_BOUND = {
   party_1_player: 'skip',
   party_5_players: 'skip',
   party_8_players: 'skip',
+  house_own_cards: 'skip',  // draws until the die brings the Dare its own card is on
 };
 
 // Runs that take minutes of game time, which the browser plays in real time;
