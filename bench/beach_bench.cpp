@@ -10,7 +10,7 @@
 #include "engine/physics.h"
 #include "engine/random.h"
 #include "engine/storage.h"
-#include "games/beach_game_scene_script.h"
+#include "games/beach/beach_game_scene_script.h"
 
 namespace {
 

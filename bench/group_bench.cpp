@@ -11,8 +11,8 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/storage.h"
-#include "games/festival_game_scene_script.h"
-#include "games/party_game_scene_script.h"
+#include "games/festival/festival_game_scene_script.h"
+#include "games/party/party_game_scene_script.h"
 
 namespace {
 

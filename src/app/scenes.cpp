@@ -4,6 +4,7 @@
 #include "classic/register_classic.h"
 #include "content/remote_content.h"
 #include "core/audio_emitter.h"
+#include "core/games_table.h"
 #include "dice/dice.h"
 #include "engine/engine.h"
 #include "games/register_games.h"
@@ -30,20 +31,16 @@ void RegisterScenes(engine::Engine& engine, bool testScreens) {
   engine.RegisterLayoutScene("DisclaimerScene", "layouts/disclaimer.json");
   engine.RegisterLayoutScene("HelpScene", "layouts/help.json");
   engine.RegisterLayoutScene("LoadingScene", "layouts/loading.json");
-  engine.RegisterLayoutScene("ClassicLoadingScene", "layouts/loading_classic.json");
-  engine.RegisterLayoutScene("BeachLoadingScene", "layouts/loading_beach.json");
-  engine.RegisterLayoutScene("PartyLoadingScene", "layouts/loading_party.json");
-  engine.RegisterLayoutScene("HenLoadingScene", "layouts/loading_hen.json");
-  engine.RegisterLayoutScene("FestivalLoadingScene", "layouts/loading_festival.json");
+  // One loading screen for the games, with each game's picture.
+  for (const GameTraits& g : kGamesTable)
+    engine.RegisterLayoutScene(
+        g.loadingScene, "layouts/loading_game.json",
+        R"({"background": {"sprite": {"name": ")" + std::string(g.loadingPicture) + R"("}}})");
   // The house rules' screens.
   engine.RegisterLayoutScene("HouseSettingsScene", "layouts/house_settings.json");
   engine.RegisterLayoutScene("MyCardsScene", "layouts/my_cards.json");
   // The games.
-  engine.RegisterLayoutScene("ClassicGameScreen", "layouts/classic.json");
-  engine.RegisterLayoutScene("BeachGameScreen", "layouts/beach.json");
-  engine.RegisterLayoutScene("HenGameScreen", "layouts/hen.json");
-  engine.RegisterLayoutScene("FestivalGameScreen", "layouts/festival.json");
-  engine.RegisterLayoutScene("PartyGameScreen", "layouts/party.json");
+  for (const GameTraits& g : kGamesTable) engine.RegisterLayoutScene(g.gameScene, g.layout);
   if (testScreens) {
     engine.RegisterLayoutScene("EngineTestScene", "layouts/test/engine_test.json");
     engine.RegisterLayoutScene("EngineTestNextScene", "layouts/test/engine_test_next.json");

@@ -4,6 +4,7 @@
 
 #include "content/card_file.h"
 #include "content/escapes.h"
+#include "core/games_table.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/storage.h"
@@ -92,8 +93,8 @@ const LanguageManager::CardList& LanguageManager::List(std::string_view key) con
 
 bool LanguageManager::switchLanguage(Language target) {
   activeLanguage = target;
-  if (game == Game::Classic || game == Game::Beach || game == Game::Party)
-    gameVersion = GameVersion::None;  // only Hen and Festival keep a version
+  if (!TraitsOf(game).HasVersions())
+    gameVersion = GameVersion::None;  // only a game with a choice of modes keeps a version
 
   auto load = [&](const std::string& key, const ListSource& src) {
     CardList list;

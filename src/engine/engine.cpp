@@ -42,6 +42,23 @@ void Engine::RegisterLayoutScene(std::string name, std::string layoutFile) {
   });
 }
 
+void Engine::RegisterLayoutScene(std::string name, std::string layoutFile,
+                                 std::string overridesJson) {
+  const std::string prefix = "layouts/";
+  if (layoutFile.rfind(prefix, 0) != 0) {
+    Log::Write("Cannot register screen \"" + name + "\": " + layoutFile + " is not under layouts/");
+    return;
+  }
+  // The layout is spliced in as a part of a layout of one include entry, so
+  // the overrides meet the same checks as in a layout file.
+  const std::string text = "{\"nodes\": [{\"include\": \"" + layoutFile.substr(prefix.size()) +
+                           "\", \"overrides\": " + overridesJson + "}]}";
+  std::string scene = name;
+  RegisterScene(std::move(name), [scene, layoutFile, text](std::string* error) {
+    return Layout::FromText(scene, text, layoutFile + " (" + scene + ")", error);
+  });
+}
+
 bool Engine::HasScene(std::string_view name) const {
   return scenes_.count(name) > 0;
 }

@@ -44,6 +44,10 @@ class Engine {
   void RegisterScene(std::string name, ScreenFactory factory);
   // A scene built from a layout file under the resources folder.
   void RegisterLayoutScene(std::string name, std::string layoutFile);
+  // The same layout for several scenes, each with its own overrides (a JSON
+  // object, by node name, as an include entry's): one loading screen, a
+  // picture per game.
+  void RegisterLayoutScene(std::string name, std::string layoutFile, std::string overridesJson);
   bool HasScene(std::string_view name) const;
   std::vector<std::string> SceneNames() const;
 

@@ -1,25 +1,15 @@
 #include "games/register_games.h"
 
-#include <memory>
-
-#include "engine/layout.h"
-#include "games/beach_game_scene_script.h"
-#include "games/festival_game_scene_script.h"
+#include "games/beach/register_beach.h"
+#include "games/festival/register_festival.h"
 #include "games/group/group_widgets.h"
-#include "games/hen_game_scene_script.h"
-#include "games/party_game_scene_script.h"
-
-namespace {
-template <typename T>
-void Register(const char* type) {
-  engine::Layout::RegisterBehaviour(type, [] { return std::make_unique<T>(); });
-}
-}  // namespace
+#include "games/hen/register_hen.h"
+#include "games/party/register_party.h"
 
 void RegisterGamesBehaviours() {
   RegisterGroupWidgets();
-  Register<BeachGameSceneScript>("BeachGameSceneScript");
-  Register<HenGameSceneScript>("HenGameSceneScript");
-  Register<FestivalGameSceneScript>("FestivalGameSceneScript");
-  Register<PartyGameSceneScript>("PartyGameSceneScript");
+  RegisterBeachBehaviours();
+  RegisterHenBehaviours();
+  RegisterFestivalBehaviours();
+  RegisterPartyBehaviours();
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/enums.h"
+#include "core/games_table.h"
 
 namespace house {
 
@@ -19,8 +20,7 @@ enum class CardSource { BuiltIn, Mixed, Own };
 
 inline constexpr std::array<int, 4> kTimerChoices = {0, 30, 60, 90};
 // The games in the order the menus show them.
-inline constexpr std::array<Game, 5> kGames = {Game::Classic, Game::Festival, Game::Beach,
-                                               Game::Hen, Game::Party};
+inline constexpr auto kGames = MenuOrder();
 
 class HouseSettings {
  public:

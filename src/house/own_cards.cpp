@@ -5,6 +5,7 @@
 #include "content/card_file.h"
 #include "content/escapes.h"
 #include "content/manifest.h"
+#include "core/games_table.h"
 #include "engine/fonts.h"
 #include "engine/log.h"
 #include "engine/storage.h"
@@ -39,11 +40,11 @@ std::string WithWidestName(std::string_view text) {
 }  // namespace
 
 std::vector<OwnList> OwnListsOf(Game g) {
-  const bool mysteryAndMission = g == Game::Festival || g == Game::Party;
+  const bool mysteryAndMission = TraitsOf(g).mysteryAndMission;
   std::vector<OwnList> lists = {{"truth", mysteryAndMission ? Card::Mystery : Card::Truth},
                                 {"dare", mysteryAndMission ? Card::Mission : Card::Dare},
                                 {"go", Card::Go}};
-  if (g != Game::Classic) lists.push_back({"battle", Card::Battle});
+  if (TraitsOf(g).battle) lists.push_back({"battle", Card::Battle});
   return lists;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/help_buttons.h"
 
+#include "core/games_table.h"
 #include "core/player_manager.h"
 #include "engine/engine.h"
 #include "shell/help_manager.h"
@@ -9,7 +10,7 @@ void HelpButton::Bind(engine::FieldBinder& b) {
   GameField(b, "game", game);
   b.Bool("jokersAvailable", jokersAvailable);
   // Only a game with a choice of modes (not Party, which has jokers only) asks.
-  const bool asks = jokersAvailable && game != Game::Party;
+  const bool asks = jokersAvailable && TraitsOf(game).HasVersions();
   b.Object("dialog", dialog, asks);
   button_ = OwnButton(b, node(), "HelpButton");
 }
@@ -25,7 +26,7 @@ void HelpButton::HideDialog() {
 
 void HelpButton::button_ButtonUpEvent() {
   auto& help = HelpManager::GetInstance();
-  if (jokersAvailable && game != Game::Party) {
+  if (jokersAvailable && TraitsOf(game).HasVersions()) {
     dialog->SetActive(true);
     return;
   }

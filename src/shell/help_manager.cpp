@@ -3,10 +3,7 @@
 #include <array>
 #include <cctype>
 
-namespace {
-constexpr std::array<Game, 5> kCarousel = {Game::Classic, Game::Festival, Game::Beach, Game::Hen,
-                                           Game::Party};
-}
+#include "core/games_table.h"
 
 HelpManager* HelpManager::theInstance = nullptr;
 
@@ -20,14 +17,12 @@ void HelpManager::ResetForTests() {
 }
 
 int32_t CarouselIndexOf(Game g) {
-  for (size_t i = 0; i < kCarousel.size(); ++i)
-    if (kCarousel[i] == g) return int32_t(i);
-  return 0;
+  return MenuIndexOf(g);
 }
 
 Game GameAtCarouselIndex(int32_t index) {
-  if (index < 0 || index >= int32_t(kCarousel.size())) return Game::Classic;
-  return kCarousel[size_t(index)];
+  if (index < 0 || index >= int32_t(kGamesTable.size())) return Game::Classic;
+  return kGamesTable[size_t(index)].game;
 }
 
 std::string HelpPictureName(Game g, GameMode m, Language l) {

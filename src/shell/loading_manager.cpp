@@ -1,23 +1,14 @@
 #include "shell/loading_manager.h"
 
+#include "core/games_table.h"
 #include "engine/engine.h"
 
 std::string_view LoadingSceneFor(GameType t) {
-  switch (t) {
-    case GameType::Classic:
-      return "ClassicLoadingScene";
-    case GameType::Beach:
-      return "BeachLoadingScene";
-    case GameType::Party:
-      return "PartyLoadingScene";
-    case GameType::Hen:
-      return "HenLoadingScene";
-    case GameType::None:
-      return "LoadingScene";
-    case GameType::Festival:
-      return "FestivalLoadingScene";
-  }
-  return {};
+  for (const GameTraits& g : kGamesTable)
+    if (ToGameType(g.game) == t) return g.loadingScene;
+  // No game goes through the plain loading screen; a kind of no game at all
+  // has none.
+  return t == GameType::None ? "LoadingScene" : std::string_view();
 }
 
 void LoadThrough(std::string_view loadingScene, std::string_view destination) {

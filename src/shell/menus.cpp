@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/games_table.h"
 #include "core/player_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -14,7 +15,7 @@
 
 void LaunchGame(Game g) {
   LoadingManager::gameType = ToGameType(g);
-  LoadThrough(LoadingSceneFor(LoadingManager::gameType), std::string(GameName(g)) + "GameScreen");
+  LoadThrough(LoadingSceneFor(LoadingManager::gameType), TraitsOf(g).gameScene);
   // After the request: the switch happens between frames, so this still runs.
   PlayerManager::GetInstance().lastGame = CarouselIndexOf(g);
 }

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "core/enums.h"
+#include "core/games_table.h"
 #include "engine/layout.h"
 #include "engine/widgets.h"
 #include "shell/drag.h"
@@ -75,8 +76,7 @@ class GamesMenuScript : public engine::Behaviour {
   bool animate = true;
   int productCount = 0;
   int currentProduct = 0;
-  const std::array<Game, 5> products = {Game::Classic, Game::Festival, Game::Beach, Game::Hen,
-                                        Game::Party};
+  const std::array<Game, kGamesTable.size()> products = MenuOrder();
   Pan* pan = nullptr;
 
  private:

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/audio.h"
-#include "games/beach_game_scene_script.h"
+#include "games/beach/beach_game_scene_script.h"
 #include "support/engine_fixture.h"
 
 namespace gamestest {

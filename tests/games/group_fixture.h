@@ -10,9 +10,9 @@
 #include "engine/audio.h"
 #include "engine/input.h"
 #include "engine/random.h"
-#include "games/festival_game_scene_script.h"
-#include "games/hen_game_scene_script.h"
-#include "games/party_game_scene_script.h"
+#include "games/festival/festival_game_scene_script.h"
+#include "games/hen/hen_game_scene_script.h"
+#include "games/party/party_game_scene_script.h"
 #include "support/engine_fixture.h"
 
 namespace gamestest {

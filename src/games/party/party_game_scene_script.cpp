@@ -1,4 +1,4 @@
-#include "games/party_game_scene_script.h"
+#include "games/party/party_game_scene_script.h"
 
 #include "content/language_manager.h"
 #include "engine/input.h"

@@ -1,4 +1,4 @@
-#include "games/festival_game_scene_script.h"
+#include "games/festival/festival_game_scene_script.h"
 
 using S = FestivalGameState;
 

@@ -1,4 +1,4 @@
-#include "games/hen_game_scene_script.h"
+#include "games/hen/hen_game_scene_script.h"
 
 using S = HenGameState;
 

@@ -1,4 +1,4 @@
-#include "games/beach_game_scene_script.h"
+#include "games/beach/beach_game_scene_script.h"
 
 #include "content/language_manager.h"
 #include "engine/log.h"
