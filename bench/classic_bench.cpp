@@ -30,7 +30,7 @@ struct ClassicScreen {
   // A flick round the top of the wheel, and a Dare card flying in while the
   // bottle still turns (the game itself brings a card only once it rests).
   void SpinWithACardFlying() {
-    wheel->gameState = GameState::Idle;
+    wheel->SetGameState(GameState::Idle);
     wheel->bottleState = BottleState::Idle;
     wheel->tap = -1.0;
     const glm::vec2 path[] = {{1260, 540}, {1172, 328}, {960, 240}, {748, 328}, {660, 540}};
@@ -43,7 +43,7 @@ struct ClassicScreen {
     engine::Input::FeedPointerUp(path[4]);
     engine.RunFrame(kFrame);
     wheel->ShowDare(0.0f);
-    wheel->gameState = GameState::Spinning;
+    wheel->SetGameState(GameState::Spinning);
   }
   engine::Engine engine;
   Wheel* wheel = nullptr;

@@ -52,7 +52,7 @@ struct GroupScreen {
   }
   // The die thrown and a Mission card flying in at the same time.
   void RollWithACardFlying() {
-    game->gameState = decltype(game->gameState)::Idle;
+    game->SetGameState(decltype(game->gameState())::Idle);
     game->swipeControl->isDiceThrowable = true;
     engine::Input::FeedPointerDown({700, 800});
     engine.RunFrame(1.0 / 60.0);

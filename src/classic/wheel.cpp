@@ -27,17 +27,16 @@ constexpr float kFaceScale = 540.0f;
 constexpr float kColliderDepth = 0.4f;
 }  // namespace
 
-Wheel::Wheel() : cards_(*this) {}
+Wheel::Wheel() : CardGame(TurnStage::Idle, GameStateNames()) {}
 
 void Wheel::Bind(engine::FieldBinder& b) {
   b.Attached("viewCamera", viewCamera);
   b.Object("bottleSprite", bottleSprite);
   b.Clip("SpinningClip", SpinningClip);
-  b.BehaviourOn("audioEmitter", audioEmitter);
+  BindTextSide(b);
   for (auto [field, out] : {std::pair{"truthCard", &truthCard},
                             {"dareCard", &dareCard},
                             {"goCard", &goCard},
-                            {"backSide", &backSide},
                             {"shotCard", &shotCard},
                             {"snitchCard", &snitchCard}})
     b.Object(field, *out);
@@ -45,8 +44,6 @@ void Wheel::Bind(engine::FieldBinder& b) {
     if (oneSided &&
         !(oneSided->FindChild("Sprite") && oneSided->FindChild("Sprite")->Get<engine::Sprite>()))
       b.Error("card '" + oneSided->name + "' has no child \"Sprite\" with a picture");
-  b.Attached("cardText", cardText);
-  b.Attached("backsideTarget", backsideTarget);
   b.Attached("truthButton", truthButton);
   b.Attached("dareButton", dareButton);
   b.Attached("shotButton", shotButton);
@@ -71,25 +68,25 @@ void Wheel::Bind(engine::FieldBinder& b) {
 }
 
 void Wheel::BuildCardTable() {
-  cards_.SetTextSide(backSide, cardText, backsideTarget);
-  cards_.SetAudio(audioEmitter);
-  cards_.SetState([this] { return int32_t(gameState); },
-                  [this](int32_t s) { gameState = GameState(s); });
-  cards_.SetCompletions([this](Card c) { CardInComplete(c); },
-                        [this](Card c) { CardOutComplete(c); });
-  AddGameStateCards(
-      cards_, {.truthCard = truthCard,
-               .dareCard = dareCard,
-               .goCard = goCard,
-               .shotCard = shotCard,
-               .snitchCard = snitchCard,
-               .snitchButtons = {&truthButton->node(), &dareButton->node(), &shotButton->node()},
-               .truthClip = TruthClip,
-               .dareClip = DareClip,
-               .goClip = GoClip,
-               .shotClip = ShotClip,
-               .snitchClip = SnitchClip,
-               .secondShotClip = SecondShotClip});
+  WirePresenter();
+  // The bottle may be taken again once a card has gone; Classic's Snitch
+  // buttons play no click.
+  AddGameStateCards(cards_, {.truthCard = truthCard,
+                             .dareCard = dareCard,
+                             .goCard = goCard,
+                             .shotCard = shotCard,
+                             .snitchCard = snitchCard,
+                             .truthButton = truthButton,
+                             .dareButton = dareButton,
+                             .shotButton = shotButton,
+                             .truthClip = TruthClip,
+                             .dareClip = DareClip,
+                             .goClip = GoClip,
+                             .shotClip = ShotClip,
+                             .snitchClip = SnitchClip,
+                             .secondShotClip = SecondShotClip,
+                             .clickOnChoice = false,
+                             .after = [this] { SetStage(TurnStage::Idle); }});
 }
 
 void Wheel::AddColliderIfNone() {
@@ -102,9 +99,6 @@ void Wheel::Start() {
   BuildCardTable();
   AddColliderIfNone();
   tap = engine::Time::Now();
-  truthButton->Released.Add([this](engine::Button& b) { truthButton_ButtonUpEvent(b); });
-  dareButton->Released.Add([this](engine::Button& b) { dareButton_ButtonUpEvent(b); });
-  shotButton->Released.Add([this](engine::Button& b) { shotButton_ButtonUpEvent(b); });
 }
 
 // ------------------------------------------------------------------ spin
@@ -135,7 +129,7 @@ Wheel::Ray Wheel::RayAtPointer() const {
 }
 
 bool Wheel::MayStartDrag(double now) const {
-  return bottleState == BottleState::Idle && gameState == GameState::Idle && now - tap > kTapGuard;
+  return bottleState == BottleState::Idle && Is(TurnStage::Idle) && now - tap > kTapGuard;
 }
 
 void Wheel::Update() {
@@ -184,7 +178,7 @@ void Wheel::DragStep(double now) {
 
 void Wheel::EndMeasurement() {
   bottleState = BottleState::Spinning;
-  gameState = GameState::Spinning;
+  SetStage(TurnStage::Spinning);
   // The flick: the wrapped travel of the drag's last moments gives both the
   // speed and the way it turns.
   const float flick = flick_.Speed();
@@ -232,7 +226,7 @@ void Wheel::Settle() {
   bottleState = BottleState::Idle;
   // Every finite angle has a sector, so a card has come; should none have,
   // the game must not stay spinning with the bottle at rest.
-  if (gameState == GameState::Spinning) gameState = GameState::Idle;
+  if (Is(TurnStage::Spinning)) SetStage(TurnStage::Idle);
 }
 
 void Wheel::StopSpin() {
@@ -271,55 +265,13 @@ void Wheel::UpdateWheelState() {
 // ------------------------------------------------------------------ cards
 
 void Wheel::PressOnCards(double now) {
-  if (gameState == GameState::Spinning) {
+  if (Is(TurnStage::Spinning)) {
     // A press on the back button is the button's: the spin goes on.
     if (!Input::PressOnButton()) StopSpin();
     return;
   }
-  const CardKind* kind = cards_.ByState(int32_t(gameState));
-  const bool leaving = kind && int32_t(gameState) == kind->outState;
+  const bool leaving = cards_.Current() && cards_.Current()->phase == CardPhase::Out;
   // No drag can start in the tenth of a second after a departure was
   // finished at once, although the card is gone much sooner.
   if (cards_.Tap() && leaving) tap = now;
-}
-
-void Wheel::CardOutComplete(Card c) {
-  switch (c) {
-    case Card::Truth:
-    case Card::Dare:
-    case Card::Go:
-      gameState = GameState::Idle;
-      break;
-    case Card::Shot:
-      cards_.PutBackFirstPicture(Card::Shot);
-      gameState = GameState::Idle;
-      break;
-    case Card::Snitch:
-      // The chosen card has already taken the state.
-      cards_.PutBackFirstPicture(Card::Snitch);
-      break;
-    default:
-      break;
-  }
-}
-
-// The Snitch card's buttons act only while it is on display: a second press,
-// or one while it flies out, must not bring a second card.
-void Wheel::Choose(void (Wheel::*show)(float)) {
-  HideSnitch();
-  (this->*show)(1.0f);
-}
-
-void Wheel::truthButton_ButtonUpEvent(engine::Button&) {
-  if (!cards_.OnDisplay(Card::Snitch)) return;
-  engine::Log::Write("Click");
-  Choose(&Wheel::ShowTruth);
-}
-
-void Wheel::dareButton_ButtonUpEvent(engine::Button&) {
-  if (cards_.OnDisplay(Card::Snitch)) Choose(&Wheel::ShowDare);
-}
-
-void Wheel::shotButton_ButtonUpEvent(engine::Button&) {
-  if (cards_.OnDisplay(Card::Snitch)) Choose(&Wheel::ShowShot);
 }

@@ -16,10 +16,10 @@
 #include "engine/camera.h"
 #include "engine/layout.h"
 #include "engine/widgets.h"
-#include "games/card_presenter.h"
+#include "games/card_game.h"
 #include "games/game_state.h"
 
-class Wheel : public engine::Behaviour {
+class Wheel : public CardGame<GameState> {
  public:
   Wheel();
 
@@ -29,7 +29,6 @@ class Wheel : public engine::Behaviour {
   BottleState bottleState = BottleState::Idle;
   WheelState wheelState = WheelState::None;
   std::string SpinningClip;
-  AudioEmitter* audioEmitter = nullptr;
   WheelState targetState = WheelState::None;  // the sector drawn for the running spin
   float lastAngle = 0.0f;                     // the bottle's angle before the latest drag step
   double measureStart = 0.0;                  // when the press began
@@ -39,14 +38,11 @@ class Wheel : public engine::Behaviour {
   float targetRotation = 0.0f;
   float spinningTime = 0.0f;
   double tap = 0.0;  // a new press counts only more than 0.1 s after this
-  GameState gameState = GameState::Idle;
   Rotate rotate = Rotate::CW;
 
   // Cards.
-  engine::Node *truthCard = nullptr, *dareCard = nullptr, *goCard = nullptr, *backSide = nullptr,
-               *shotCard = nullptr, *snitchCard = nullptr;
-  engine::TextLabel* cardText = nullptr;
-  engine::Sprite* backsideTarget = nullptr;
+  engine::Node *truthCard = nullptr, *dareCard = nullptr, *goCard = nullptr, *shotCard = nullptr,
+               *snitchCard = nullptr;
   engine::Button *truthButton = nullptr, *dareButton = nullptr, *shotButton = nullptr;
   std::string TruthClip, DareClip, GoClip, ShotClip, SnitchClip, SecondShotClip;
 
@@ -65,35 +61,18 @@ class Wheel : public engine::Behaviour {
   void EndSpin();
 
   // The card presentation, with Classic's card table.
-  void ShowTruth(float delay) { cards_.FlipIn(Card::Truth, delay); }
-  void ShowDare(float delay) { cards_.FlipIn(Card::Dare, delay); }
-  void ShowGo(float delay) { cards_.FlipIn(Card::Go, delay); }
-  void ShowShot(float delay) { cards_.FlyIn(Card::Shot, delay); }
-  void ShowSnitch() { cards_.FlyIn(Card::Snitch, 0.0f); }
-  void HideTruth() { cards_.Depart(Card::Truth); }
-  void HideDare() { cards_.Depart(Card::Dare); }
-  void HideGo() { cards_.Depart(Card::Go); }
-  void HideShot() { cards_.FlyOut(Card::Shot); }
-  void HideSnitch() { cards_.FlyOut(Card::Snitch); }
-  void HideCurrentCard() { cards_.HideCurrentCard(); }
-  void CardInComplete(Card c) { cards_.CardInComplete(c); }
-  void CardOutComplete(Card c);
+  void ShowTruth(float delay) { cards_.Show(Card::Truth, delay); }
+  void ShowDare(float delay) { cards_.Show(Card::Dare, delay); }
+  void ShowGo(float delay) { cards_.Show(Card::Go, delay); }
+  void ShowShot(float delay) { cards_.Show(Card::Shot, delay); }
+  void ShowSnitch() { cards_.Show(Card::Snitch, 0.0f); }
+  void HideTruth() { cards_.Hide(Card::Truth); }
+  void HideDare() { cards_.Hide(Card::Dare); }
+  void HideGo() { cards_.Hide(Card::Go); }
+  void HideShot() { cards_.Hide(Card::Shot); }
+  void HideSnitch() { cards_.Hide(Card::Snitch); }
   void tweenCompleteShot() { cards_.Arrived(Card::Shot); }
   void tweenCompleteSnitch() { cards_.Arrived(Card::Snitch); }
-  void ChangeSpriteAfterSeconds(engine::Sprite* sprite, std::string newSpriteName, float duration) {
-    cards_.ChangeSpriteAfterSeconds(sprite, std::move(newSpriteName), duration);
-  }
-  void ChangeSpriteAfterSeconds(engine::Sprite* sprite, std::string newSpriteName, float duration,
-                                std::string clipToPlay) {
-    cards_.ChangeSpriteAfterSeconds(sprite, std::move(newSpriteName), duration,
-                                    std::move(clipToPlay));
-  }
-
-  void truthButton_ButtonUpEvent(engine::Button& source);
-  void dareButton_ButtonUpEvent(engine::Button& source);
-  void shotButton_ButtonUpEvent(engine::Button& source);
-
-  const CardPresenter& Cards() const { return cards_; }
   // The bottle's angle as read back, in [0, 360).
   float BottleAngle() const;
   // The wheel's face.
@@ -116,10 +95,7 @@ class Wheel : public engine::Behaviour {
   void PressOnCards(double now);
   void BuildCardTable();
   void AddColliderIfNone();
-  // A Snitch button: the Snitch card goes and the chosen card comes a second later.
-  void Choose(void (Wheel::*show)(float));
 
   engine::Sprite* face_ = nullptr;
   spin::FlickMeter flick_;
-  CardPresenter cards_;
 };

@@ -1,6 +1,7 @@
 #include "games/card_presenter.h"
 
 #include "core/constants.h"
+#include "engine/log.h"
 
 using engine::Axis;
 using engine::Ease;
@@ -21,11 +22,6 @@ void CardPresenter::SetTextSide(engine::Node* backSide, engine::TextLabel* cardT
   backsideTarget_ = backsideTarget;
 }
 
-void CardPresenter::SetState(std::function<int32_t()> get, std::function<void(int32_t)> set) {
-  getState_ = std::move(get);
-  setState_ = std::move(set);
-}
-
 void CardPresenter::SetCompletions(std::function<void(Card)> cardIn,
                                    std::function<void(Card)> cardOut) {
   cardIn_ = std::move(cardIn);
@@ -33,29 +29,66 @@ void CardPresenter::SetCompletions(std::function<void(Card)> cardIn,
 }
 
 void CardPresenter::Add(CardKind kind) {
-  ShowExtras(kind, false);
+  // Buttons on a picture card show with its second picture; those of a
+  // panel (no card) are the panel's.
+  if (kind.family == CardFamily::OneSided && kind.front) ShowButtons(kind, false);
+  for (size_t i = 0; i < kind.choices.size(); ++i)
+    if (engine::Button* b = kind.choices[i].button)
+      b->Released.Add([this, card = kind.card, i](engine::Button&) {
+        if (const CardKind* k = Find(card)) Choose(*k, k->choices[i]);
+      });
   kinds_.push_back(std::move(kind));
 }
 
-void CardPresenter::ShowExtras(const CardKind& k, bool on) {
-  for (engine::Node* n : k.withSecondPicture)
-    if (n) n->SetActive(on);
+void CardPresenter::ShowButtons(const CardKind& k, bool on) {
+  for (const CardChoice& c : k.choices)
+    if (c.button) c.button->node().SetActive(on);
 }
 
-bool CardPresenter::OnDisplay(Card c) const {
+// A card's buttons act only while it is on display: a double tap, or a
+// second button while it leaves, must not bring in two cards.
+void CardPresenter::Choose(const CardKind& k, const CardChoice& choice) {
+  if (!OnDisplay(k.card) || (k.mayChoose && !k.mayChoose())) return;
+  if (choice.log) engine::Log::Write(choice.log);
+  if (audio_ && k.clickOnChoice) audio_->PlayClick();
+  const Card chosen = choice.card;
+  Hide(k.card);
+  Show(chosen, 1.0f);
+}
+
+void CardPresenter::Enter(const CardKind& k, CardPhase p) {
+  if (p == CardPhase::In && coming_) coming_();
+  current_ = CardOnTable{k.card, p};
+}
+
+void CardPresenter::Show(Card c, float delay) {
   const CardKind* k = Find(c);
-  return k && StateValue() == k->displayingState;
+  if (!k) return;
+  if (k->show) return k->show(delay);
+  k->family == CardFamily::TwoSided ? FlipIn(c, delay) : FlyIn(c, delay);
+}
+
+void CardPresenter::Hide(Card c) {
+  const CardKind* k = Find(c);
+  if (!k) return;
+  if (k->hide) return k->hide();
+  k->family == CardFamily::TwoSided ? Depart(c) : FlyOut(c);
+}
+
+void CardPresenter::ShowAsPanel(Card c) {
+  if (const CardKind* k = Find(c)) {
+    Enter(*k, CardPhase::In);
+    Enter(*k, CardPhase::OnDisplay);
+  }
+}
+
+void CardPresenter::PanelGone(Card c) {
+  if (current_ && current_->card == c) current_.reset();
 }
 
 const CardKind* CardPresenter::Find(Card c) const {
   for (auto& k : kinds_)
     if (k.card == c) return &k;
-  return nullptr;
-}
-
-const CardKind* CardPresenter::ByState(int32_t s) const {
-  for (auto& k : kinds_)
-    if (k.inState == s || k.displayingState == s || k.outState == s) return &k;
   return nullptr;
 }
 
@@ -92,7 +125,7 @@ void CardPresenter::FlipIn(Card c, float d) {
   engine::Node& front = *k->front;
   const Card kind = k->card;
   PlayIn(*k);
-  SetStateValue(k->inState);
+  Enter(*k, CardPhase::In);
   if (cardText_) {
     std::string text = k->drawText ? k->drawText() : std::string();
     if (auto& hook = CardHooks::Get().cardText) text = hook(kind, std::move(text));
@@ -128,7 +161,7 @@ void CardPresenter::Depart(Card c) {
   engine::Node& front = *k->front;
   const Card kind = k->card;
   if (audio_ && k->soundOut) audio_->PlayOut();
-  SetStateValue(k->outState);
+  Enter(*k, CardPhase::Out);
   leaving_.push_back(kind);
   Moment(CardMoment::Phase::Leaving, *k);
   Tweens().ScaleTo(*backSide_, Axis::Y, 0.0f, T(), 0.0f, Ease::Linear);
@@ -142,18 +175,17 @@ void CardPresenter::FlyIn(Card c, float delay) {
   const CardKind* k = Find(c);
   if (!k || k->family != CardFamily::OneSided || !k->front) return;
   PlayIn(*k);
-  SetStateValue(k->inState);
-  auto arrived = k->arrived;
-  Tweens().MoveTo(*k->front, Axis::X, kInView, T(), delay, Ease::InOutExpo, [arrived] {
-    if (arrived) arrived();
-  });
+  Enter(*k, CardPhase::In);
+  const Card kind = k->card;
+  Tweens().MoveTo(*k->front, Axis::X, kInView, T(), delay, Ease::InOutExpo,
+                  [this, kind] { Arrived(kind); });
 }
 
 void CardPresenter::FlyOut(Card c) {
   const CardKind* k = Find(c);
   if (!k || k->family != CardFamily::OneSided || !k->front) return;
   const Card kind = k->card;
-  SetStateValue(k->outState);
+  Enter(*k, CardPhase::Out);
   leaving_.push_back(kind);
   Tweens().MoveTo(*k->front, Axis::X, kGone, T(), 0.0f, Ease::InOutExpo,
                   [this, kind] { Gone(kind); });
@@ -176,10 +208,9 @@ void CardPresenter::FinishFlipIn(const CardKind& k) {
 
 void CardPresenter::FinishFlyIn(const CardKind& k) {
   Tweens().StopAll(*k.front);
-  auto arrived = k.arrived;
-  Tweens().MoveTo(*k.front, Axis::X, kInView, F(), 0.0f, Ease::InOutExpo, [arrived] {
-    if (arrived) arrived();
-  });
+  const Card kind = k.card;
+  Tweens().MoveTo(*k.front, Axis::X, kInView, F(), 0.0f, Ease::InOutExpo,
+                  [this, kind] { Arrived(kind); });
 }
 
 void CardPresenter::FinishDeparture(const CardKind& k) {
@@ -202,7 +233,16 @@ void CardPresenter::FinishFlyOut(const CardKind& k) {
 
 void CardPresenter::Gone(Card c) {
   std::erase(leaving_, c);
+  // A card chosen on this one has already taken its place.
+  if (current_ && current_->card == c) current_.reset();
   if (cardOut_) cardOut_(c);
+}
+
+void CardPresenter::CardOutComplete(Card c) {
+  const CardKind* k = Find(c);
+  if (!k) return;
+  if (k->family == CardFamily::OneSided) PutBackFirstPicture(c);
+  if (k->after) k->after();
 }
 
 void CardPresenter::FinishLeaving(const CardKind& k) {
@@ -214,68 +254,62 @@ void CardPresenter::FinishLeaving(const CardKind& k) {
 }
 
 bool CardPresenter::FinishAtOnce() {
-  if (!getState_) return false;
-  const int32_t s = getState_();
-  for (auto& k : kinds_) {
-    if (!k.hurry || !k.front || (s != k.inState && s != k.outState)) continue;
-    if (k.family == CardFamily::TwoSided && !backSide_) return false;
-    // A card still leaving (the Snitch card that a chosen card replaces) goes
-    // at once too, so that only one card is ever on the screen.
-    for (Card c : std::vector<Card>(leaving_))
-      if (const CardKind* other = Find(c); other && other != &k) FinishLeaving(*other);
-    if (s == k.inState)
-      k.family == CardFamily::TwoSided ? FinishFlipIn(k) : FinishFlyIn(k);
-    else
-      FinishLeaving(k);
-    return true;
-  }
-  return false;
+  if (!current_ || current_->phase == CardPhase::OnDisplay) return false;
+  const CardKind* k = Find(current_->card);
+  if (!k || !k->hurry || !k->front) return false;
+  if (k->family == CardFamily::TwoSided && !backSide_) return false;
+  // A card still leaving (the Snitch card that a chosen card replaces) goes
+  // at once too, so that only one card is ever on the screen.
+  for (Card c : std::vector<Card>(leaving_))
+    if (const CardKind* other = Find(c); other && other != k) FinishLeaving(*other);
+  if (current_->phase == CardPhase::In)
+    k->family == CardFamily::TwoSided ? FinishFlipIn(*k) : FinishFlyIn(*k);
+  else
+    FinishLeaving(*k);
+  return true;
+}
+
+bool CardPresenter::TapMayHide(const CardKind& k) const {
+  if (k.tapHides) return k.tapHides();
+  return k.choices.empty();
 }
 
 bool CardPresenter::Tap() {
   if (FinishAtOnce()) return true;
-  const int32_t s = StateValue();
-  for (auto& k : kinds_)
-    if (k.displayingState == s) {
-      if (!k.hide || (k.tapHides && !k.tapHides())) return false;
-      k.hide();
-      return true;
-    }
-  return false;
+  if (!current_ || current_->phase != CardPhase::OnDisplay) return false;
+  const CardKind* k = Find(current_->card);
+  if (!k || !TapMayHide(*k)) return false;
+  for (const CardChoice& c : k->choices)
+    if (c.button && c.button->IsDown()) return false;
+  Hide(k->card);
+  return true;
 }
 
 void CardPresenter::HideCurrentCard() {
-  if (!getState_) return;
-  const int32_t s = getState_();
-  for (auto& k : kinds_)
-    if (k.displayingState == s) {
-      if (k.hide) k.hide();
-      return;
-    }
+  if (!current_ || current_->phase != CardPhase::OnDisplay) return;
+  if (const CardKind* k = Find(current_->card); k && TapMayHide(*k)) Hide(k->card);
 }
 
 void CardPresenter::CardInComplete(Card c) {
   const CardKind* k = Find(c);
   if (!k) return;
-  SetStateValue(k->displayingState);
+  Enter(*k, CardPhase::OnDisplay);
   if (k->family == CardFamily::TwoSided) Moment(CardMoment::Phase::OnDisplay, *k);
 }
 
 void CardPresenter::Arrived(Card c) {
   const CardKind* k = Find(c);
   if (!k || k->family != CardFamily::OneSided) return;
-  SetStateValue(k->displayingState);
-  ChangeSpriteAfterSeconds(PictureOf(c), k->secondPicture, 1.0f, k->secondClip,
-                           [extras = k->withSecondPicture] {
-                             for (engine::Node* n : extras)
-                               if (n) n->SetActive(true);
-                           });
+  Enter(*k, CardPhase::OnDisplay);
+  ChangeSpriteAfterSeconds(PictureOf(c), k->secondPicture, 1.0f, k->secondClip, [this, c] {
+    if (const CardKind* shown = Find(c)) ShowButtons(*shown, true);
+  });
 }
 
 void CardPresenter::PutBackFirstPicture(Card c) {
   const CardKind* k = Find(c);
   if (!k || k->family != CardFamily::OneSided) return;
-  ShowExtras(*k, false);
+  ShowButtons(*k, false);
   ChangeSpriteAfterSeconds(PictureOf(c), k->firstPicture, 1.0f);
 }
 

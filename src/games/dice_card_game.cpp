@@ -45,11 +45,8 @@ void DiceCardGame<State>::BindDiceGame(engine::FieldBinder& b) {
   if (dice && !dice->Get<engine::ModelAnimation>())
     b.Error("the card-die '" + dice->name + "' has no animation");
   if (dice && !MeshIn(dice)) b.Error("the card-die '" + dice->name + "' has no mesh");
-  b.Object("backSide", backSide);
-  b.Attached("cardText", cardText);
-  b.Attached("backsideTarget", backsideTarget);
+  this->BindTextSide(b);
   b.Clip("DiceClip", DiceClip);
-  b.BehaviourOn("audioEmitter", audioEmitter);
   b.Object("tapToRollSprite", tapToRollSprite);
   b.BehaviourOn("swipeControl", swipeControl);
   // Behaviours step in layout order. The game must step before the die control,
@@ -57,16 +54,6 @@ void DiceCardGame<State>::BindDiceGame(engine::FieldBinder& b) {
   // the card that the stop brings in.
   if (!b.screen().FindBehaviours<DiceSwipeControl>().empty())
     b.Error("the game controller must come before the die control in the layout");
-}
-
-template <typename State>
-void DiceCardGame<State>::WirePresenter() {
-  cards_.SetTextSide(backSide, cardText, backsideTarget);
-  cards_.SetAudio(audioEmitter);
-  cards_.SetState([this] { return int32_t(gameState); },
-                  [this](int32_t s) { gameState = State(s); });
-  cards_.SetCompletions([this](Card c) { CardInComplete(c); },
-                        [this](Card c) { CardOutComplete(c); });
 }
 
 template <typename State>
@@ -106,24 +93,31 @@ void DiceCardGame<State>::UpdateHint() {
   if (!tapToRollSprite) return;
   const bool throwable = swipeControl && swipeControl->isDiceThrowable;
   const bool shown = tapToRollSprite->activeSelf();
-  if (throwable && !shown && Is(rules_.idle)) tapToRollSprite->SetActive(true);
-  if (!throwable && shown && Is(rules_.rolling)) tapToRollSprite->SetActive(false);
+  if (throwable && !shown && this->Is(TurnStage::Idle)) tapToRollSprite->SetActive(true);
+  if (!throwable && shown && this->Is(TurnStage::Rolling)) tapToRollSprite->SetActive(false);
 }
 
 template <typename State>
 bool DiceCardGame<State>::TapCards() {
-  return engine::Input::PointerPressed() && cards_.Tap();
+  return engine::Input::PointerPressed() && this->cards_.Tap();
+}
+
+template <typename State>
+void DiceCardGame<State>::BackToIdle() {
+  this->SetStage(TurnStage::Idle);
+  ActivateDiceAfterDelay(1.0f);
 }
 
 template <typename State>
 void DiceCardGame<State>::DiceThrown(DiceSwipeControl&, const DiceEventArgs&) {
   engine::Log::Write("Dice has been thrown");
-  gameState = rules_.rolling;
+  this->cards_.SetCurrent(std::nullopt);
+  this->SetStage(TurnStage::Rolling);
 }
 
 template <typename State>
 void DiceCardGame<State>::DiceStopped(DiceSwipeControl&, const DiceEventArgs&) {
-  if (!Is(rules_.rolling)) return;
+  if (!this->Is(TurnStage::Rolling)) return;
   engine::Log::Write("Dice has stopped");
   ShowCard();
 }
@@ -133,7 +127,7 @@ void DiceCardGame<State>::ShowCard() {
   const int face = swipeControl ? swipeControl->diceCount : 0;
   // No face (no die): the card-die's kind.
   if (face >= 1 && face <= 6) card = rules_.faces[size_t(face - 1)];
-  ShowKind(card);
+  this->cards_.Show(card, 0.0f);
 }
 
 template <typename State>
@@ -159,12 +153,12 @@ void DiceCardGame<State>::ThrowDice() {
     SetCardDiePicture(GetRandomTexture());
     anim->Play(kCardDieClip);
   }
-  if (audioEmitter) audioEmitter->Play(DiceClip);
+  if (this->audioEmitter) this->audioEmitter->Play(DiceClip);
 }
 
 template <typename State>
 void DiceCardGame<State>::ActivateDiceAfterDelay(float delay) {
-  StartRoutine(Activation(delay));
+  this->StartRoutine(Activation(delay));
 }
 
 template <typename State>
@@ -172,7 +166,7 @@ engine::Routine DiceCardGame<State>::Activation(float delay) {
   co_await engine::WaitSeconds(delay);
   // A die thrown meanwhile, or a card or dialog that came up, keeps it locked:
   // no card is ever on display with the die throwable.
-  if (swipeControl && Is(rules_.idle)) swipeControl->isDiceThrowable = true;
+  if (swipeControl && this->Is(TurnStage::Idle)) swipeControl->isDiceThrowable = true;
 }
 
 template class DiceCardGame<GameState>;

@@ -1,37 +1,29 @@
 #pragma once
 // What every dice card game has in common: the thrown die and its two events,
 // the table from die face to card kind, the decorative card-die, the throw
-// hint, the back key and the card presentation. A game stands on this with
-// its own state enumeration, its tables and its own steps (start-up order,
-// what a card does when it has left, its buttons).
+// hint and the back key, on the card game base. A game stands on this with
+// its own state names, its tables and its own steps (start-up order, what a
+// card does when it has left).
 //
 // Two guards hold for every game: the die is armed again only while the game
 // is idle, and a card's buttons act only while that card is on display.
 #include <array>
-#include <cstdint>
 #include <initializer_list>
 #include <string>
 
-#include "core/audio_emitter.h"
-#include "core/enums.h"
 #include "dice/dice_swipe_control.h"
-#include "engine/layout.h"
 #include "engine/routine.h"
-#include "engine/widgets.h"
-#include "games/card_presenter.h"
+#include "games/card_game.h"
 
 template <typename State>
-class DiceCardGame : public engine::Behaviour {
+class DiceCardGame : public CardGame<State> {
+  using Base = CardGame<State>;
+
  public:
   engine::Node* dice = nullptr;  // the card-die (decorative; not the thrown die)
-  engine::Node* backSide = nullptr;
-  engine::TextLabel* cardText = nullptr;
-  engine::Sprite* backsideTarget = nullptr;
   std::string DiceClip;
-  AudioEmitter* audioEmitter = nullptr;
   engine::Node* tapToRollSprite = nullptr;
   DiceSwipeControl* swipeControl = nullptr;
-  State gameState;
   Card card = Card::Truth;  // the card-die's kind, then the kind the die chose last
 
   // The die's events.
@@ -48,19 +40,6 @@ class DiceCardGame : public engine::Behaviour {
   // After delay seconds the die may be thrown again, if the game is idle then.
   void ActivateDiceAfterDelay(float delay);
 
-  void HideCurrentCard() { cards_.HideCurrentCard(); }
-  void CardInComplete(Card c) { cards_.CardInComplete(c); }
-  virtual void CardOutComplete(Card c) = 0;
-  void ChangeSpriteAfterSeconds(engine::Sprite* sprite, std::string newSpriteName, float duration) {
-    cards_.ChangeSpriteAfterSeconds(sprite, std::move(newSpriteName), duration);
-  }
-  void ChangeSpriteAfterSeconds(engine::Sprite* sprite, std::string newSpriteName, float duration,
-                                std::string clipToPlay) {
-    cards_.ChangeSpriteAfterSeconds(sprite, std::move(newSpriteName), duration,
-                                    std::move(clipToPlay));
-  }
-
-  const CardPresenter& Cards() const { return cards_; }
   // The card kind each die face brings (face 1 first).
   const std::array<Card, 6>& Faces() const { return rules_.faces; }
 
@@ -81,21 +60,17 @@ class DiceCardGame : public engine::Behaviour {
   };
   struct Rules {
     Game game;
-    State idle, rolling;
     std::array<Card, 6> faces;  // die face - 1 -> card kind
     std::array<CardDieFace, 6> cardDie;
   };
 
-  DiceCardGame(State initial, Rules rules) : gameState(initial), cards_(*this), rules_(rules) {}
-
-  // Shows a kind as the die's face asks for it (Truth: ShowTruth(0)...).
-  virtual void ShowKind(Card c) = 0;
+  DiceCardGame(TurnStage initial, StateNames<State> names, Rules rules)
+      : Base(initial, std::move(names)), rules_(rules) {}
 
   // The shared fields of the layout, the card-die's pictures among them.
   void BindDiceGame(engine::FieldBinder& b);
   void BindCards(engine::FieldBinder& b, std::initializer_list<CardField> cards);
   // Start-up steps, which each game takes in its own order.
-  void WirePresenter();
   void ResetCardDie();  // "Take 001" rewound and stopped, a random picture
   void HideHint();
   void ListenToDie();
@@ -105,10 +80,9 @@ class DiceCardGame : public engine::Behaviour {
   // A press began this frame: the card presentation's tap (finish at once,
   // else send the card on display away). True when the press was a tap.
   bool TapCards();
+  // A card has gone and the turn is over: idle, the die a second later.
+  void BackToIdle();
 
-  bool Is(State s) const { return gameState == s; }
-
-  CardPresenter cards_;
   Rules rules_;
 
  private:

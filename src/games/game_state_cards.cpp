@@ -1,7 +1,6 @@
 #include "games/game_state_cards.h"
 
 #include "content/language_manager.h"
-#include "games/game_state.h"
 
 std::function<std::string()> BadgeInLanguage(const char* prefix) {
   return [prefix] {
@@ -9,59 +8,54 @@ std::function<std::string()> BadgeInLanguage(const char* prefix) {
   };
 }
 
+const StateNames<GameState>& GameStateNames() {
+  using S = GameState;
+  static const StateNames<GameState> names = {.stages = {{TurnStage::Idle, S::Idle},
+                                                         {TurnStage::Rolling, S::DiceRolling},
+                                                         {TurnStage::Spinning, S::Spinning}},
+                                              .cards = {{Card::Truth, PG_CARD_STATES(S, Truth)},
+                                                        {Card::Dare, PG_CARD_STATES(S, Dare)},
+                                                        {Card::Go, PG_CARD_STATES(S, Go)},
+                                                        {Card::Shot, PG_CARD_STATES(S, Shot)},
+                                                        {Card::Snitch, PG_CARD_STATES(S, Snitch)},
+                                                        {Card::Battle, PG_CARD_STATES(S, Battle)}}};
+  return names;
+}
+
 void AddGameStateCards(CardPresenter& cards, const GameStateCardObjects& o) {
   auto& lm = LanguageManager::GetInstance();
-  auto S = [](GameState s) { return int32_t(s); };
-  cards.Add({.card = Card::Truth,
-             .front = o.truthCard,
-             .clipIn = o.truthClip,
-             .soundOut = true,
-             .inState = S(GameState::Truth_IN),
-             .displayingState = S(GameState::Displaying_Truth),
-             .outState = S(GameState::Truth_OUT),
-             .hide = [&cards] { cards.Depart(Card::Truth); },
-             .drawText = [&lm] { return lm.GetRandomTruthString(); }});
-  cards.Add({.card = Card::Dare,
-             .front = o.dareCard,
-             .clipIn = o.dareClip,
-             .soundOut = true,
-             .inState = S(GameState::Dare_IN),
-             .displayingState = S(GameState::Displaying_Dare),
-             .outState = S(GameState::Dare_OUT),
-             .hide = [&cards] { cards.Depart(Card::Dare); },
-             .drawText = [&lm] { return lm.GetRandomDareString(); }});
-  cards.Add({.card = Card::Go,
-             .front = o.goCard,
-             .clipIn = o.goClip,
-             .soundOut = true,
-             .inState = S(GameState::Go_IN),
-             .displayingState = S(GameState::Displaying_Go),
-             .outState = S(GameState::Go_OUT),
-             .hide = [&cards] { cards.Depart(Card::Go); },
-             .drawText = [&lm] { return lm.GetRandomGoString(); },
-             .targetPicture = BadgeInLanguage("shotPlayer-")});
+  auto text = [&](Card c, engine::Node* front, const std::string& clip,
+                  std::function<std::string()> draw, std::function<std::string()> badge = {}) {
+    cards.Add({.card = c,
+               .front = front,
+               .clipIn = clip,
+               .soundOut = true,
+               .after = o.after,
+               .drawText = std::move(draw),
+               .targetPicture = std::move(badge)});
+  };
+  text(Card::Truth, o.truthCard, o.truthClip, [&lm] { return lm.GetRandomTruthString(); });
+  text(Card::Dare, o.dareCard, o.dareClip, [&lm] { return lm.GetRandomDareString(); });
+  text(
+      Card::Go, o.goCard, o.goClip, [&lm] { return lm.GetRandomGoString(); },
+      BadgeInLanguage("shotPlayer-"));
   cards.Add({.card = Card::Shot,
              .family = CardFamily::OneSided,
              .front = o.shotCard,
              .clipIn = o.shotClip,
-             .inState = S(GameState::Shot_IN),
-             .displayingState = S(GameState::Displaying_Shot),
-             .outState = S(GameState::Shot_OUT),
-             .hide = [&cards] { cards.FlyOut(Card::Shot); },
+             .after = o.after,
              .firstPicture = "ShotCard1",
              .secondPicture = "ShotCard2",
-             .secondClip = o.secondShotClip,
-             .arrived = [&cards] { cards.Arrived(Card::Shot); }});
-  // On display the Snitch card waits for one of its buttons: no hide.
+             .secondClip = o.secondShotClip});
+  // Once a choice is made the chosen card has taken the Snitch card's place.
   cards.Add({.card = Card::Snitch,
              .family = CardFamily::OneSided,
              .front = o.snitchCard,
              .clipIn = o.snitchClip,
-             .inState = S(GameState::Snitch_IN),
-             .displayingState = S(GameState::Displaying_Snitch),
-             .outState = S(GameState::Snitch_OUT),
              .firstPicture = "SnitchPimpCard1-nobuttons",
              .secondPicture = "SnitchPimpCard2-nobuttons",
-             .withSecondPicture = o.snitchButtons,
-             .arrived = [&cards] { cards.Arrived(Card::Snitch); }});
+             .choices = {{o.truthButton, Card::Truth, "Click"},
+                         {o.dareButton, Card::Dare},
+                         {o.shotButton, Card::Shot}},
+             .clickOnChoice = o.clickOnChoice});
 }

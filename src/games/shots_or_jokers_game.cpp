@@ -1,6 +1,7 @@
 #include "games/shots_or_jokers_game.h"
 
 #include "content/language_manager.h"
+#include "core/games_table.h"
 #include "core/player_manager.h"
 #include "games/group_game_states.h"
 
@@ -11,58 +12,71 @@ PlayerManager& Roster() {
 }  // namespace
 
 template <typename State>
-ShotsOrJokersGame<State>::ShotsOrJokersGame(const Setup& s)
-    : Group(State::JokerOrShots,
-            {.game = s.game,
-             .idle = State::Idle,
-             .rolling = State::DiceRolling,
-             .faces = s.faces,
-             .cardDie = {{{Card::Dare, &dareTexture, s.dareTextureField},
-                          {Card::Go, &goTexture, "goTexture"},
-                          {Card::Trouble, &troubleTexture, "troubleTexture"},
-                          {Card::Double, &doubleTexture, "doubleTexture"},
-                          {Card::Truth, &truthTexture, s.truthTextureField},
-                          {Card::Battle, &battleTexture, "battleTexture"}}}},
-            {.maxPlayers = s.maxPlayers,
+ShotsOrJokersGame<State>::ShotsOrJokersGame(Setup s)
+    : Group(GroupStateNames<State>({{s.truthKind, s.truthStates},
+                                    {s.dareKind, s.dareStates},
+                                    {Card::Go, PG_CARD_STATES(State, Go)},
+                                    {Card::Battle, PG_CARD_STATES(State, Battle)},
+                                    {Card::Trouble, PG_CARD_STATES(State, Trouble)},
+                                    {Card::Double, PG_CARD_STATES(State, Double)}}),
+            {.game = s.game, .faces = s.faces, .cardDie = {}},
+            {.maxPlayers = TraitsOf(s.game).maxPlayers,
              .perRow = s.perRow,
-             .targetScale = 640.0f,
+             .targetScale = s.targetScale,
              .targetHeight = s.targetHeight,
-             .containerAt = {0.0f, 0.0f, 0.0f},
-             .modeDialog = true,
-             .payAJokerAtOpen = false,
-             .highlightAnyMode = false,
-             .jokerOrShots = State::JokerOrShots,
-             .numberOfPlayers = State::NumberOfPlayers,
-             .chooseCharacter = State::ChooseCharacter,
-             .chooseLosingPlayer = State::ChooseLosingPlayer,
-             .chooseLosingGroup = State::ChooseLosingGroup,
-             .payable = {Card::Truth, Card::Dare}}),
-      table_{.truthClipField = s.truthClipField,
-             .dareClipField = s.dareClipField,
-             .truth = s.truth,
-             .dare = s.dare,
-             .go = {State::Go_IN, State::Displaying_Go, State::Go_OUT},
-             .battle = {State::Battle_IN, State::Displaying_Battle, State::Battle_OUT},
-             .trouble = {State::Trouble_IN, State::Displaying_Trouble, State::Trouble_OUT},
-             .double_ = {State::Double_IN, State::Displaying_Double, State::Double_OUT}} {}
+             .containerAt = s.containerAt,
+             .modeDialog = TraitsOf(s.game).modes == PlayModes::ShotsOrJokers,
+             .payAJokerAtOpen = TraitsOf(s.game).modes == PlayModes::JokersOnly,
+             .highlightAnyMode = TraitsOf(s.game).modes == PlayModes::JokersOnly,
+             .payable = {s.truthKind, s.dareKind}}),
+      setup_(std::move(s)) {
+  for (size_t i = 0; i < setup_.cardDie.size(); ++i) {
+    const Card c = setup_.cardDie[i];
+    const char* field = c == setup_.truthKind  ? setup_.names.truthTexture
+                        : c == setup_.dareKind ? setup_.names.dareTexture
+                        : c == Card::Go        ? "goTexture"
+                        : c == Card::Trouble   ? "troubleTexture"
+                        : c == Card::Double    ? "doubleTexture"
+                                               : "battleTexture";
+    this->rules_.cardDie[i] = {c, TextureOf(c), field};
+  }
+}
+
+template <typename State>
+std::string* ShotsOrJokersGame<State>::TextureOf(Card c) {
+  if (c == setup_.truthKind) return &truthTexture;
+  if (c == setup_.dareKind) return &dareTexture;
+  switch (c) {
+    case Card::Go:
+      return &goTexture;
+    case Card::Trouble:
+      return &troubleTexture;
+    case Card::Double:
+      return &doubleTexture;
+    default:
+      return &battleTexture;
+  }
+}
 
 template <typename State>
 void ShotsOrJokersGame<State>::Bind(engine::FieldBinder& b) {
-  this->BindCards(b, {{"truthCard", &truthCard},
-                      {"dareCard", &dareCard},
+  const Names& n = setup_.names;
+  this->BindCards(b, {{n.truthCard, &truthCard},
+                      {n.dareCard, &dareCard},
                       {"goCard", &goCard},
-                      {"battleCard", &battleCard},
-                      {"troubleCard", &troubleCard, true},
-                      {"doubleCard", &doubleCard, true}});
-  b.Attached("truthButton", truthButton);
-  b.Attached("dareButton", dareButton);
-  b.Attached("troubleButton", troubleButton);
-  b.Clip(table_.truthClipField, truthClip);
-  b.Clip(table_.dareClipField, dareClip);
+                      {"battleCard", &battleCard}});
+  if (!JokersOnly()) {
+    this->BindCards(b, {{"troubleCard", &troubleCard, true}, {"doubleCard", &doubleCard, true}});
+    b.Clip("TroubleClip", TroubleClip);
+    b.Clip("DoubleClip", DoubleClip);
+    b.Clip("SecondShotClip", SecondShotClip);
+  }
+  b.Attached(n.choices[0], truthButton);
+  b.Attached(n.choices[1], dareButton);
+  b.Attached(n.choices[2], troubleButton);
+  b.Clip(n.truthClip, truthClip);
+  b.Clip(n.dareClip, dareClip);
   b.Clip("GoClip", GoClip);
-  b.Clip("TroubleClip", TroubleClip);
-  b.Clip("DoubleClip", DoubleClip);
-  b.Clip("SecondShotClip", SecondShotClip);
   this->BindDiceGame(b);
   this->BindGroupLayer(b);
 }
@@ -72,65 +86,93 @@ void ShotsOrJokersGame<State>::BuildCardTable() {
   auto& lm = LanguageManager::GetInstance();
   auto badge = [this, &lm](const char* shots, const char* jokers) {
     return [this, &lm, shots, jokers] {
-      return (this->JokersMode() ? jokers : shots) +
+      return (this->PlaysWithJokers() ? jokers : shots) +
              std::string(LanguageName(lm.GetActiveLanguage()));
     };
   };
-  auto two = [this](Card c, engine::Node* front, std::string clip, const KindStates& s,
-                    std::function<void()> hide, std::function<std::string()> text,
-                    std::function<std::string()> target) {
+  // A text card, with pay-a-joker beside it only where a joker can skip it.
+  auto text = [this](Card c, engine::Node* front, std::string clip, bool payable, bool hurry,
+                     std::function<void()> after, std::function<std::string()> draw,
+                     std::function<std::string()> target) {
     this->cards_.Add({.card = c,
                       .front = front,
                       .clipIn = std::move(clip),
                       .soundOut = true,
-                      .inState = int32_t(s.in),
-                      .displayingState = int32_t(s.displaying),
-                      .outState = int32_t(s.out),
-                      .hide = std::move(hide),
-                      .drawText = std::move(text),
+                      .hurry = hurry,
+                      .show =
+                          [this, c, payable](float delay) {
+                            this->cards_.FlipIn(c, delay);
+                            this->ShowPayAJoker(payable && this->PlaysWithJokers() &&
+                                                this->PlayersSet());
+                          },
+                      .after = std::move(after),
+                      .drawText = std::move(draw),
                       .targetPicture = std::move(target)});
   };
-  two(
-      Card::Truth, truthCard, truthClip, table_.truth, [this] { HideTruthCard(); },
-      [&lm] { return lm.GetRandomTruthString(); }, {});
-  two(
-      Card::Dare, dareCard, dareClip, table_.dare, [this] { HideDareCard(); },
-      [&lm] { return lm.GetRandomDareString(); }, {});
-  two(
-      Card::Go, goCard, GoClip, table_.go, [this] { HideGo(); },
+  // After a Truth or Dare the turn passes; pay-a-joker goes with its card,
+  // unless it stays up all game.
+  auto skippable = [this] {
+    if (!this->group_.payAJokerAtOpen) this->ShowPayAJoker(false);
+    this->EndTurn();
+  };
+  text(setup_.truthKind, truthCard, truthClip, true, true, skippable,
+       [&lm] { return lm.GetRandomTruthString(); }, {});
+  text(setup_.dareKind, dareCard, dareClip, true, true, skippable,
+       [&lm] { return lm.GetRandomDareString(); }, {});
+  text(
+      Card::Go, goCard, GoClip, false, true,
+      [this] { this->PlaysWithJokers() ? this->ChooseLosingPlayer() : this->EndTurn(); },
       [&lm] { return lm.GetRandomGoString(); }, badge("shotPlayer-", "jokerPlayer-"));
-  // The Battle card comes in silently and leaves with the card-out sounds.
-  two(
-      Card::Battle, battleCard, "", table_.battle, [this] { HideBattle(); },
+  text(
+      Card::Battle, battleCard, setup_.battleSoundsLikeDare ? dareClip : std::string(), false,
+      setup_.battleHurry,
+      [this] {
+        if (this->cardText) this->cardText->Commit();
+        this->PlaysWithJokers() ? this->ChooseLosingGroup() : this->EndTurn();
+      },
       [&lm] { return lm.GetRandomBattleString(); }, badge("shotGroup-", "jokerGroup-"));
-  this->cards_.Add({.card = Card::Trouble,
+  AddPictureOrPanel(Card::Trouble, troubleCard, TroubleClip, "ShotCard", {});
+  AddPictureOrPanel(Card::Double, doubleCard, DoubleClip, "SnitchPimpCard",
+                    {{truthButton, setup_.truthKind},
+                     {dareButton, setup_.dareKind},
+                     {troubleButton, Card::Trouble}});
+}
+
+template <typename State>
+void ShotsOrJokersGame<State>::AddPictureOrPanel(Card c, engine::Node* front, std::string clip,
+                                                 const char* picture,
+                                                 std::vector<CardChoice> choices) {
+  const bool trouble = c == Card::Trouble;
+  const std::string suffix = trouble ? "" : "-nobuttons";
+  this->cards_.Add({.card = c,
                     .family = CardFamily::OneSided,
-                    .front = troubleCard,
-                    .clipIn = TroubleClip,
-                    .inState = int32_t(table_.trouble.in),
-                    .displayingState = int32_t(table_.trouble.displaying),
-                    .outState = int32_t(table_.trouble.out),
-                    .hide = [this] { HideTrouble(); },
-                    .firstPicture = "ShotCard1",
-                    .secondPicture = "ShotCard2",
-                    .secondClip = SecondShotClip,
-                    .arrived = [this] { tweenCompleteTrouble(); }});
-  // In Shots mode the Double card waits for one of its buttons; in Jokers
-  // mode a tap closes the win-a-joker panel that stands in for it.
-  this->cards_.Add(
-      {.card = Card::Double,
-       .family = CardFamily::OneSided,
-       .front = doubleCard,
-       .clipIn = DoubleClip,
-       .inState = int32_t(table_.double_.in),
-       .displayingState = int32_t(table_.double_.displaying),
-       .outState = int32_t(table_.double_.out),
-       .tapHides = [this] { return this->JokersMode(); },
-       .hide = [this] { HideDouble(); },
-       .firstPicture = "SnitchPimpCard1-nobuttons",
-       .secondPicture = "SnitchPimpCard2-nobuttons",
-       .withSecondPicture = {&truthButton->node(), &dareButton->node(), &troubleButton->node()},
-       .arrived = [this] { tweenCompleteDouble(); }});
+                    .front = front,
+                    .clipIn = std::move(clip),
+                    .show =
+                        [this, c, trouble](float delay) {
+                          if (!this->PlaysWithJokers()) return this->cards_.FlyIn(c, delay);
+                          trouble ? this->LoseAJokerDialog(c) : this->WinAJokerDialog(c);
+                        },
+                    .hide =
+                        [this, c, trouble] {
+                          if (!this->PlaysWithJokers()) return this->cards_.FlyOut(c);
+                          // The panel passes the turn as it goes.
+                          trouble ? this->HideLoseJokerDialog() : this->HideWinJokerDialog();
+                          this->cards_.PanelGone(c);
+                          this->BackToIdle();
+                        },
+                    // The Trouble card's turn is over; the card chosen on the Double card
+                    // is already on its way and keeps the die locked.
+                    .after = [this, trouble] { trouble ? this->EndTurn() : Roster().NextPlayer(); },
+                    .firstPicture = std::string(picture) + "1" + suffix,
+                    .secondPicture = std::string(picture) + "2" + suffix,
+                    .secondClip = trouble ? SecondShotClip : std::string(),
+                    .choices = std::move(choices),
+                    // Buttons on the Double card act only with shots; on a panel always.
+                    .mayChoose = [this] { return JokersOnly() || !this->JokersMode(); },
+                    // A tap sends the Trouble card away; the Double card waits for a
+                    // button, but with jokers a tap closes its panel.
+                    .tapHides = [this, trouble] { return trouble || this->PlaysWithJokers(); }});
 }
 
 template <typename State>
@@ -140,21 +182,20 @@ void ShotsOrJokersGame<State>::Start() {
   // The die stays locked through the set-up dialogs: a throw there would
   // bring a card over them.
   if (this->swipeControl) this->swipeControl->isDiceThrowable = false;
-  // 1. The game's card lists.
+  // 1. The game's card lists (the version is left alone).
   auto& lm = LanguageManager::GetInstance();
   if (lm.GetGame() != this->rules_.game) lm.SwitchGame(this->rules_.game);
   // 2. A fresh roster.
   Roster().Reset();
   // 3, 4. The card-die.
   this->ResetCardDie();
-  // 5. At most the game's number of players.
+  // 5. At most the game's number of players; a game without a choice of
+  // modes plays with jokers on a roster set to Shots.
   while (Roster().GetNumberOfPlayers() > this->group_.maxPlayers)
     Roster().DecreaseNumberOfPlayers();
+  if (JokersOnly()) Roster().SetGameMode(GameMode::Shots);
   Roster().SetMaxPlayers(this->group_.maxPlayers);
   // 6. The buttons.
-  truthButton->Released.Add([this](engine::Button& b) { truthButton_ButtonUpEvent(b); });
-  dareButton->Released.Add([this](engine::Button& b) { dareButton_ButtonUpEvent(b); });
-  troubleButton->Released.Add([this](engine::Button& b) { troubleButton_ButtonUpEvent(b); });
   this->WireGroupButtons();
   // 7. The group layer.
   this->OpenGroupLayer();
@@ -173,153 +214,6 @@ void ShotsOrJokersGame<State>::Update() {
   this->UpdatePayAJoker();
 }
 
-template <typename State>
-void ShotsOrJokersGame<State>::ShowKind(Card c) {
-  switch (c) {
-    case Card::Truth:
-      ShowTruth(0.0f);
-      break;
-    case Card::Dare:
-      ShowDare(0.0f);
-      break;
-    case Card::Go:
-      ShowGo(0.0f);
-      break;
-    case Card::Battle:
-      ShowBattle(0.0f);
-      break;
-    case Card::Trouble:
-      ShowTrouble(0.0f);
-      break;
-    default:
-      ShowDouble();
-      break;
-  }
-}
-
-template <typename State>
-void ShotsOrJokersGame<State>::ShowTruth(float delay) {
-  this->cards_.FlipIn(Card::Truth, delay);
-  this->ShowPayAJoker(this->JokersMode() && this->PlayersSet());
-}
-
-template <typename State>
-void ShotsOrJokersGame<State>::ShowDare(float delay) {
-  this->cards_.FlipIn(Card::Dare, delay);
-  this->ShowPayAJoker(this->JokersMode() && this->PlayersSet());
-}
-
-template <typename State>
-void ShotsOrJokersGame<State>::ShowGo(float delay) {
-  this->cards_.FlipIn(Card::Go, delay);
-  this->ShowPayAJoker(false);
-}
-
-template <typename State>
-void ShotsOrJokersGame<State>::ShowBattle(float delay) {
-  this->cards_.FlipIn(Card::Battle, delay);
-  this->ShowPayAJoker(false);
-}
-
-template <typename State>
-void ShotsOrJokersGame<State>::ShowTrouble(float delay) {
-  this->gameState = table_.trouble.in;
-  if (this->JokersMode())
-    this->LoseAJokerDialog(table_.trouble.displaying);
-  else
-    this->cards_.FlyIn(Card::Trouble, delay);
-}
-
-template <typename State>
-void ShotsOrJokersGame<State>::ShowDouble() {
-  this->gameState = table_.double_.in;
-  if (this->JokersMode())
-    this->WinAJokerDialog(table_.double_.displaying);
-  else
-    this->cards_.FlyIn(Card::Double, 0.0f);
-}
-
-template <typename State>
-void ShotsOrJokersGame<State>::HideTrouble() {
-  if (!this->JokersMode()) return this->cards_.FlyOut(Card::Trouble);
-  this->HideLoseJokerDialog();  // passes the turn
-  this->gameState = this->rules_.idle;
-  this->ActivateDiceAfterDelay(1.0f);
-}
-
-template <typename State>
-void ShotsOrJokersGame<State>::HideDouble() {
-  if (!this->JokersMode()) return this->cards_.FlyOut(Card::Double);
-  this->HideWinJokerDialog();  // passes the turn
-  this->gameState = this->rules_.idle;
-  this->ActivateDiceAfterDelay(1.0f);
-}
-
-template <typename State>
-void ShotsOrJokersGame<State>::CardOutComplete(Card c) {
-  switch (c) {
-    case Card::Truth:
-    case Card::Dare:
-      this->ShowPayAJoker(false);
-      this->EndTurn();
-      break;
-    case Card::Go:
-      if (this->JokersMode())
-        this->ChooseLosingPlayer();
-      else
-        this->EndTurn();
-      break;
-    case Card::Battle:
-      if (this->cardText) this->cardText->Commit();
-      if (this->JokersMode())
-        this->ChooseLosingGroup();
-      else
-        this->EndTurn();
-      break;
-    case Card::Trouble:
-      this->cards_.PutBackFirstPicture(Card::Trouble);
-      this->EndTurn();
-      break;
-    case Card::Double:
-      // The chosen card is already on its way and keeps the die locked.
-      this->cards_.PutBackFirstPicture(Card::Double);
-      Roster().NextPlayer();
-      break;
-    default:
-      break;
-  }
-}
-
-// The Double card's buttons act only while it is on display in Shots mode: a
-// second press, or one while it flies out, brings no second card.
-template <typename State>
-bool ShotsOrJokersGame<State>::MayChoose() const {
-  return !this->JokersMode() && this->cards_.OnDisplay(Card::Double);
-}
-
-template <typename State>
-void ShotsOrJokersGame<State>::truthButton_ButtonUpEvent(engine::Button&) {
-  if (!MayChoose()) return;
-  if (this->audioEmitter) this->audioEmitter->PlayClick();
-  HideDouble();
-  ShowTruth(1.0f);
-}
-
-template <typename State>
-void ShotsOrJokersGame<State>::dareButton_ButtonUpEvent(engine::Button&) {
-  if (!MayChoose()) return;
-  if (this->audioEmitter) this->audioEmitter->PlayClick();
-  HideDouble();
-  ShowDare(1.0f);
-}
-
-template <typename State>
-void ShotsOrJokersGame<State>::troubleButton_ButtonUpEvent(engine::Button&) {
-  if (!MayChoose()) return;
-  if (this->audioEmitter) this->audioEmitter->PlayClick();
-  HideDouble();
-  ShowTrouble(1.0f);
-}
-
 template class ShotsOrJokersGame<HenGameState>;
 template class ShotsOrJokersGame<FestivalGameState>;
+template class ShotsOrJokersGame<PartyGameState>;

@@ -34,7 +34,7 @@ void ClassicTest::Reopen() {
 
 double ClassicTest::Until(GameState s, double limit) {
   double start = engine::Time::Now();
-  while (wheel_->gameState != s) {
+  while (wheel_->gameState() != s) {
     if (engine::Time::Now() - start > limit) return -1.0;
     Frames(1);
   }

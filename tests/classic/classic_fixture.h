@@ -16,7 +16,7 @@ class ClassicTest : public testsupport::EngineTest {
   // Opens the screen again (a fresh wheel and cards).
   void Reopen();
 
-  GameState State() const { return wheel_->gameState; }
+  GameState State() const { return wheel_->gameState(); }
   BottleState Bottle() const { return wheel_->bottleState; }
   // Runs frames until the state is s (at most limit seconds); the seconds it took, or -1.
   double Until(GameState s, double limit = 10.0);

@@ -155,7 +155,7 @@ TEST_F(ClassicGameTest, TheSnitchCardWaitsForAButtonThatBringsTheChosenCard) {
     EXPECT_EQ(State(), c.coming) << "the chosen card's state at once";
     RunSeconds(0.9);
     EXPECT_EQ(wheel_->snitchCard->position.x, CardPresenter::kGone) << "the Snitch card has gone";
-    const CardKind* chosen = wheel_->Cards().ByState(int32_t(c.coming));
+    const CardKind* chosen = wheel_->CardUp();
     EXPECT_EQ(chosen->front->position.x, CardPresenter::kGone) << "comes in a second later";
     const double in = Until(c.displaying);
     EXPECT_NEAR(in, chosen->family == CardFamily::TwoSided ? 1.6 : 0.6, 0.05);
@@ -206,7 +206,7 @@ TEST_F(ClassicGameTest, TheBackKeyQuitsFromAnyState) {
                               {GameState::Displaying_Snitch, BottleState::Idle},
                               {GameState::Truth_OUT, BottleState::Idle}}) {
     Reopen();
-    wheel_->gameState = game;
+    wheel_->SetGameState(game);
     wheel_->bottleState = bottle;
     Input::FeedEscape();
     Frames(1);
@@ -274,18 +274,18 @@ TEST_F(ClassicGameTest, AWholeTurnEndsWithTheNextDragPossible) {
     Drag(300.0f, 200.0f, 0.2);
     ASSERT_EQ(State(), GameState::Spinning);
     ASSERT_GE(UntilBottleRests(), 0.0);
-    const CardKind* kind = wheel_->Cards().ByState(int32_t(State()));
+    const CardKind* kind = wheel_->CardUp();
     ASSERT_NE(kind, nullptr);
-    ASSERT_EQ(int32_t(State()), kind->inState);
+    ASSERT_EQ(State(), wheel_->StateOf(kind->card, CardPhase::In));
     if (kind->card == Card::Snitch) {
       ASSERT_GE(Until(GameState::Displaying_Snitch), 0.0);
       RunSeconds(1.0);
       wheel_->dareButton->Released.Raise(*wheel_->dareButton);
       kind = wheel_->Cards().Find(Card::Dare);
     }
-    ASSERT_GE(Until(GameState(kind->displayingState)), 0.0);
+    ASSERT_GE(Until(GameState(wheel_->StateOf(kind->card, CardPhase::OnDisplay))), 0.0);
     TapAside();
-    EXPECT_EQ(State(), GameState(kind->outState));
+    EXPECT_EQ(State(), GameState(wheel_->StateOf(kind->card, CardPhase::Out)));
     ASSERT_GE(Until(GameState::Idle), 0.0);
     EXPECT_EQ(kind->front->position.x, CardPresenter::kGone);
     Press(10.0f);

@@ -177,7 +177,7 @@ TEST_F(WheelTest, PressesThatCanNotTakeTheBottle) {
     return took;
   };
   // A card up.
-  wheel_->gameState = GameState::Displaying_Truth;
+  wheel_->SetGameState(GameState::Displaying_Truth);
   EXPECT_FALSE(tryDrag(100.0f));
   EXPECT_EQ(State(), GameState::Truth_OUT) << "the press sent the card away";
   ASSERT_GE(Until(GameState::Idle), 0.0);

@@ -26,7 +26,7 @@ void BeachTest::SetUp() {
 
 double BeachTest::Until(GameState s, double limit) {
   double start = engine::Time::Now();
-  while (game_->gameState != s) {
+  while (game_->gameState() != s) {
     if (engine::Time::Now() - start > limit) return -1.0;
     Frames(1);
   }
@@ -39,7 +39,7 @@ std::vector<std::string> BeachTest::Sounds() const {
 }
 
 void BeachTest::StopDieOn(int face) {
-  game_->gameState = GameState::DiceRolling;
+  game_->SetGameState(GameState::DiceRolling);
   LayDieOn(*dice_, face);
   Frames(2);
 }
@@ -47,8 +47,8 @@ void BeachTest::StopDieOn(int face) {
 void BeachTest::ThrowAndWaitForCard() {
   dice_->isDiceThrowable = true;
   TapScreen();
-  ASSERT_EQ(game_->gameState, GameState::DiceRolling);
-  while (game_->gameState == GameState::DiceRolling) Frames(1);
+  ASSERT_EQ(game_->gameState(), GameState::DiceRolling);
+  while (game_->gameState() == GameState::DiceRolling) Frames(1);
 }
 
 }  // namespace gamestest

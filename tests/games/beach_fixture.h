@@ -12,7 +12,7 @@ class BeachTest : public testsupport::EngineTest {
  protected:
   void SetUp() override;
 
-  GameState State() const { return game_->gameState; }
+  GameState State() const { return game_->gameState(); }
   // Runs frames until the state is s (at most limit seconds); the seconds it took, or -1.
   double Until(GameState s, double limit = 10.0);
   // A press (and its release in the next frame) on the table, off the cards.

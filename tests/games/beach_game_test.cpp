@@ -45,7 +45,7 @@ TEST_F(BeachGameTest, EachFaceShowsItsCard) {
 
 TEST_F(BeachGameTest, WithoutADieTheCardDieKindIsShown) {
   game_->card = Card::Battle;
-  game_->gameState = GameState::DiceRolling;
+  game_->SetGameState(GameState::DiceRolling);
   dice_->diceCount = 0;
   game_->ShowCard();
   EXPECT_EQ(State(), GameState::Battle_IN);
@@ -60,16 +60,16 @@ TEST_F(BeachGameTest, AWholeTurnWithoutTapsLogsItsStepsInOrder) {
   while (State() == GameState::DiceRolling) Frames(1);
   EXPECT_TRUE(log_.InOrder({"Dice has been thrown", "Dice has stopped"}));
   // Whatever came up, the card arrives, is tapped away and the die is released.
-  const CardKind* kind = game_->Cards().ByState(int32_t(State()));
+  const CardKind* kind = game_->CardUp();
   ASSERT_NE(kind, nullptr);
   if (kind->card == Card::Snitch) {
     ASSERT_GE(Until(GameState::Displaying_Snitch), 0.0);
     game_->dareButton->Released.Raise(*game_->dareButton);
     kind = game_->Cards().Find(Card::Dare);
   }
-  ASSERT_GE(Until(GameState(kind->displayingState)), 0.0);
+  ASSERT_GE(Until(GameState(game_->StateOf(kind->card, CardPhase::OnDisplay))), 0.0);
   TapScreen();
-  EXPECT_EQ(State(), GameState(kind->outState));
+  EXPECT_EQ(State(), GameState(game_->StateOf(kind->card, CardPhase::Out)));
   ASSERT_GE(Until(GameState::Idle), 0.0);
   RunSeconds(1.05);
   EXPECT_TRUE(dice_->isDiceThrowable);
@@ -222,7 +222,7 @@ TEST_F(BeachGameTest, TheHintShowsOnlyWhenIdleAndThrowableAndHidesOnlyWhileRolli
   };
   for (const auto& c : cases) {
     dice_->isDiceThrowable = c.throwable;
-    game_->gameState = c.state;
+    game_->SetGameState(c.state);
     game_->tapToRollSprite->SetActive(c.shownBefore);
     game_->Update();
     EXPECT_EQ(game_->tapToRollSprite->activeSelf(), c.shownAfter)
@@ -246,7 +246,7 @@ TEST_F(BeachGameTest, AThrowInTheFirstSecondIsNotReArmedByTheStartUpRelease) {
 // The game steps before the die control: a press in the frame the die stops
 // is not also a tap on the card that the stop brings in.
 TEST_F(BeachGameTest, APressInTheFrameTheDieStopsDoesNotHurryTheNewCard) {
-  game_->gameState = GameState::DiceRolling;
+  game_->SetGameState(GameState::DiceRolling);
   dice_->isDiceThrowable = false;
   dice_->diceClone->rotation = {-90, 0, 0};  // face 5: a Dare
   dice_->hasDiceStopped = false;
@@ -295,7 +295,7 @@ TEST_F(BeachGameTest, PressesOnButtonsOrOffTheScreenNeverThrowTheDie) {
 TEST_F(BeachGameTest, TheBackKeyQuitsFromAnyState) {
   for (GameState s : {GameState::Idle, GameState::DiceRolling, GameState::Snitch_IN,
                       GameState::Displaying_Snitch, GameState::Battle_OUT}) {
-    game_->gameState = s;
+    game_->SetGameState(s);
     Input::FeedEscape();
     Frames(1);
     EXPECT_TRUE(engine_->QuitRequested()) << int(s);

@@ -228,7 +228,7 @@ TEST_F(PresenterTest, ACardThatLeftFliesInAgainFromTheRight) {
 }
 
 TEST_F(PresenterTest, ACompletionForACardOutsideTheTableChangesNothing) {
-  game_->gameState = GameState::Displaying_Go;
+  game_->SetGameState(GameState::Displaying_Go);
   for (int32_t c : {6, 7, 9, 42, -1}) {
     game_->CardInComplete(Card(c));
     EXPECT_EQ(State(), GameState::Displaying_Go) << c;

@@ -38,7 +38,7 @@ struct GroupScreen<PartyGameSceneScript> {
 template <typename Game>
 class GroupTest : public testsupport::EngineTest {
  protected:
-  using State = decltype(Game::gameState);
+  using State = decltype(std::declval<Game>().gameState());
 
   void SetUp() override {
     RegisterBehaviours();
@@ -56,13 +56,13 @@ class GroupTest : public testsupport::EngineTest {
     if (auto* r = engine::Audio::Recorder()) r->Clear();
   }
 
-  State S() const { return game_->gameState; }
+  State S() const { return game_->gameState(); }
   // The state a kind is in while on display, coming in or leaving.
-  State Shown(Card c) const { return State(game_->Cards().Find(c)->displayingState); }
-  State Leaving(Card c) const { return State(game_->Cards().Find(c)->outState); }
+  State Shown(Card c) const { return State(game_->StateOf(c, CardPhase::OnDisplay)); }
+  State Leaving(Card c) const { return State(game_->StateOf(c, CardPhase::Out)); }
   double Until(State s, double limit = 10.0) {
     double start = engine::Time::Now();
-    while (game_->gameState != s) {
+    while (game_->gameState() != s) {
       if (engine::Time::Now() - start > limit) return -1.0;
       Frames(1);
     }
@@ -105,7 +105,7 @@ class GroupTest : public testsupport::EngineTest {
   }
   // Brings the die to rest with that face up; the rest is reported next frame.
   void StopDieOn(int face) {
-    game_->gameState = State::DiceRolling;
+    game_->SetGameState(State::DiceRolling);
     LayDieOn(*dice_, face);
     Frames(2);
   }

@@ -31,16 +31,17 @@ TYPED_TEST(GroupGameTest, EachFaceShowsItsCardInShotsMode) {
   this->PlayShots();
   for (Card c : {Card::Truth, Card::Dare, Card::Go, Card::Battle, Card::Trouble, Card::Double}) {
     this->StopDieOn(this->FaceOf(c));
-    const CardKind* k = this->game_->Cards().ByState(int32_t(this->S()));
+    const CardKind* k = this->game_->CardUp();
     ASSERT_NE(k, nullptr) << CardName(c);
     EXPECT_EQ(k->card, c);
-    EXPECT_EQ(int32_t(this->S()), k->inState) << CardName(c);
-    ASSERT_GE(this->Until(State(k->displayingState)), 0.0) << CardName(c);
+    EXPECT_EQ(this->S(), this->game_->StateOf(k->card, CardPhase::In)) << CardName(c);
+    ASSERT_GE(this->Until(State(this->game_->StateOf(k->card, CardPhase::OnDisplay))), 0.0)
+        << CardName(c);
     if (c == Card::Double) {
       this->RunSeconds(1.1);
       this->game_->dareButton->Released.Raise(*this->game_->dareButton);
       k = this->game_->Cards().Find(Card::Dare);
-      ASSERT_GE(this->Until(State(k->displayingState)), 0.0);
+      ASSERT_GE(this->Until(State(this->game_->StateOf(k->card, CardPhase::OnDisplay))), 0.0);
     }
     this->TapTable();
     ASSERT_GE(this->Until(State::Idle), 0.0) << CardName(c);
@@ -337,7 +338,7 @@ TYPED_TEST(GroupGameTest, DoubleCardButtonsInShotsMode) {
             "SnitchPimpCard2-nobuttons");
   engine::Audio::Recorder()->Clear();
   ASSERT_TRUE(this->TapNode("dareButton"));
-  EXPECT_EQ(int32_t(this->S()), this->game_->Cards().Find(Card::Dare)->inState);
+  EXPECT_EQ(this->S(), this->game_->StateOf(Card::Dare, CardPhase::In));
   const std::string text = this->game_->cardText->Committed();
   this->game_->truthButton->Released.Raise(*this->game_->truthButton);
   this->game_->troubleButton->Released.Raise(*this->game_->troubleButton);

@@ -22,7 +22,7 @@ TEST_F(PartyTest, EachFaceBringsItsKindAndNoFaceTheCardDiesKind) {
                          Card::Mission, Card::Mystery, Card::Trouble};
   for (int face = 1; face <= 6; ++face) {
     StopDieOn(face);
-    const CardKind* k = game_->Cards().ByState(int32_t(S()));
+    const CardKind* k = game_->CardUp();
     ASSERT_NE(k, nullptr) << face;
     EXPECT_EQ(k->card, kinds[face - 1]) << face;
     // Back to Idle for the next face, the quick way.
@@ -30,7 +30,7 @@ TEST_F(PartyTest, EachFaceBringsItsKindAndNoFaceTheCardDiesKind) {
     PlayJokers(3);
   }
   game_->card = Card::Go;  // the card-die's kind
-  game_->gameState = S::DiceRolling;
+  game_->SetGameState(S::DiceRolling);
   dice_->diceCount = 0;
   game_->ShowCard();
   EXPECT_EQ(S(), S::Go_IN);
@@ -169,8 +169,8 @@ TEST_F(PartyTest, TheWinAJokerPanelsButtonsActOnceOnRelease) {
   EXPECT_EQ(S(), S::Mission_IN);
   EXPECT_EQ(panel->position, hidden) << "moved away once";
   EXPECT_EQ(Roster().GetCurrentPlayerInt(), 2) << "the turn passed once";
-  game_->mysteryButton_ButtonUpEvent(*game_->mysteryButton);
-  game_->troubleButton_ButtonUpEvent(*game_->troubleButton);
+  game_->mysteryButton->Released.Raise(*game_->mysteryButton);
+  game_->troubleButton->Released.Raise(*game_->troubleButton);
   EXPECT_EQ(S(), S::Mission_IN) << "the buttons act only while the panel is shown";
   EXPECT_EQ(panel->position, hidden);
   RunSeconds(1.2);

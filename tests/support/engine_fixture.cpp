@@ -35,7 +35,8 @@ void EngineTest::AddLayoutScene(const std::string& name, const std::string& json
 }
 
 engine::Screen& EngineTest::Open(const std::string& name) {
-  EXPECT_TRUE(engine_->LoadSceneNow(name)) << "could not open " << name;
+  EXPECT_TRUE(engine_->LoadSceneNow(name))
+      << "could not open " << name << (log_.Lines().empty() ? "" : ": " + log_.Lines().back());
   return *engine_->Live();
 }
 

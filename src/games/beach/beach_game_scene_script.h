@@ -21,30 +21,19 @@ class BeachGameSceneScript : public DiceCardGame<GameState> {
   void Start() override;
   void Update() override;
 
-  void truthButton_ButtonUpEvent(engine::Button& source);
-  void dareButton_ButtonUpEvent(engine::Button& source);
-  void shotButton_ButtonUpEvent(engine::Button& source);
-
   // The card presentation, with Beach's card table.
-  void ShowTruth(float delay) { cards_.FlipIn(Card::Truth, delay); }
-  void ShowDare(float delay) { cards_.FlipIn(Card::Dare, delay); }
-  void ShowGo(float delay) { cards_.FlipIn(Card::Go, delay); }
-  void ShowBattle(float delay) { cards_.FlipIn(Card::Battle, delay); }
-  void ShowShot(float delay) { cards_.FlyIn(Card::Shot, delay); }
-  void ShowSnitch() { cards_.FlyIn(Card::Snitch, 0.0f); }
-  void HideTruth() { cards_.Depart(Card::Truth); }
-  void HideDare() { cards_.Depart(Card::Dare); }
-  void HideGo() { cards_.Depart(Card::Go); }
-  void HideBattle() { cards_.Depart(Card::Battle); }
-  void HideShot() { cards_.FlyOut(Card::Shot); }
-  void HideSnitch() { cards_.FlyOut(Card::Snitch); }
-  void CardOutComplete(Card c) override;
+  void ShowTruth(float delay) { cards_.Show(Card::Truth, delay); }
+  void ShowDare(float delay) { cards_.Show(Card::Dare, delay); }
+  void ShowGo(float delay) { cards_.Show(Card::Go, delay); }
+  void ShowBattle(float delay) { cards_.Show(Card::Battle, delay); }
+  void ShowShot(float delay) { cards_.Show(Card::Shot, delay); }
+  void ShowSnitch() { cards_.Show(Card::Snitch, 0.0f); }
+  void HideTruth() { cards_.Hide(Card::Truth); }
+  void HideDare() { cards_.Hide(Card::Dare); }
+  void HideGo() { cards_.Hide(Card::Go); }
+  void HideBattle() { cards_.Hide(Card::Battle); }
+  void HideShot() { cards_.Hide(Card::Shot); }
+  void HideSnitch() { cards_.Hide(Card::Snitch); }
   void tweenCompleteShot() { cards_.Arrived(Card::Shot); }
   void tweenCompleteSnitch() { cards_.Arrived(Card::Snitch); }
-
- private:
-  void ShowKind(Card c) override;
-  void BuildCardTable();
-  // A Snitch button: its card replaced by the chosen one, a second later.
-  void Choose(void (BeachGameSceneScript::*show)(float));
 };

@@ -7,12 +7,13 @@ FestivalGameSceneScript::FestivalGameSceneScript()
     : ShotsOrJokersGame(
           {.game = Game::Festival,
            .faces = {Card::Double, Card::Battle, Card::Go, Card::Dare, Card::Truth, Card::Trouble},
-           .maxPlayers = 8,
+           .cardDie = {Card::Dare, Card::Go, Card::Trouble, Card::Double, Card::Truth,
+                       Card::Battle},
            .perRow = 4,
            .targetHeight = 4.0f,
-           .truthClipField = "MysteryClip",
-           .dareClipField = "MissionClip",
-           .truthTextureField = "mysteryTexture",
-           .dareTextureField = "missionTexture",
-           .truth = {S::Mystery_IN, S::Displaying_Mystery, S::Mystery_OUT},
-           .dare = {S::Mission_IN, S::Displaying_Mission, S::Mission_OUT}}) {}
+           .names = {.truthClip = "MysteryClip",
+                     .dareClip = "MissionClip",
+                     .truthTexture = "mysteryTexture",
+                     .dareTexture = "missionTexture"},
+           .truthStates = PG_CARD_STATES(S, Mystery),
+           .dareStates = PG_CARD_STATES(S, Mission)}) {}

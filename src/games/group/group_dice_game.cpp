@@ -113,10 +113,10 @@ void GroupDiceGame<State>::OpenGroupLayer() {
 
 template <typename State>
 void GroupDiceGame<State>::jokersButton_ButtonUpEvent(engine::Button&) {
-  if (!this->Is(group_.jokerOrShots)) return;
+  if (!this->Is(TurnStage::ChooseMode)) return;
   if (this->audioEmitter) this->audioEmitter->PlayClick();
   Roster().SetGameMode(GameMode::Jokers);
-  this->gameState = group_.numberOfPlayers;
+  this->SetStage(TurnStage::NumberOfPlayers);
   JokersOrShotsDialog->SetActive(false);
   NumberOfPlayersDialog->SetActive(true);
   // Pay-a-joker waits for the players and their first Truth or Dare card.
@@ -125,10 +125,10 @@ void GroupDiceGame<State>::jokersButton_ButtonUpEvent(engine::Button&) {
 
 template <typename State>
 void GroupDiceGame<State>::shotsButton_ButtonUpEvent(engine::Button&) {
-  if (!this->Is(group_.jokerOrShots)) return;
+  if (!this->Is(TurnStage::ChooseMode)) return;
   if (this->audioEmitter) this->audioEmitter->PlayClick();
   Roster().SetGameMode(GameMode::Shots);
-  this->gameState = this->rules_.idle;
+  this->SetStage(TurnStage::Idle);
   JokersOrShotsDialog->SetActive(false);
   NumberOfPlayersDialog->SetActive(false);
   LanguageManager::GetInstance().SetGameVersion(GameVersion::Dirty);
@@ -137,16 +137,16 @@ void GroupDiceGame<State>::shotsButton_ButtonUpEvent(engine::Button&) {
 
 template <typename State>
 void GroupDiceGame<State>::NumberOfPlayersDoneButton_ButtonUpEvent(engine::Button&) {
-  if (!this->Is(group_.numberOfPlayers)) return;
+  if (!this->Is(TurnStage::NumberOfPlayers)) return;
   if (this->audioEmitter) this->audioEmitter->PlayClick();
-  this->gameState = group_.chooseCharacter;
+  this->SetStage(TurnStage::ChooseCharacters);
   NumberOfPlayersDialog->SetActive(false);
   CharactersDialog->SetActive(true);
 }
 
 template <typename State>
 void GroupDiceGame<State>::playerLose_ButtonUpEvent(engine::Button& source) {
-  if (!this->Is(group_.chooseLosingPlayer)) return;
+  if (!this->Is(TurnStage::ChooseLosingPlayer)) return;
   if (this->audioEmitter) this->audioEmitter->PlayClick();
   // The current player takes a joker from the one picked (from themselves:
   // no change).
@@ -158,7 +158,7 @@ void GroupDiceGame<State>::playerLose_ButtonUpEvent(engine::Button& source) {
 
 template <typename State>
 void GroupDiceGame<State>::GroupLost(int32_t group) {
-  if (!this->Is(group_.chooseLosingGroup)) return;
+  if (!this->Is(TurnStage::ChooseLosingGroup)) return;
   if (this->audioEmitter) this->audioEmitter->PlayClick();
   Roster().GroupLosesJokers(group);
   Roster().GroupWinsJokers(group == 1 ? 2 : 1);
@@ -228,7 +228,7 @@ void GroupDiceGame<State>::generatePlayerTargetDialog() {
 
 template <typename State>
 void GroupDiceGame<State>::HighlightCurrentPlayer() {
-  if (!this->Is(this->rules_.idle) || !(JokersMode() || group_.highlightAnyMode)) return;
+  if (!this->Is(TurnStage::Idle) || !(JokersMode() || group_.highlightAnyMode)) return;
   for (int k = 1; k <= Roster().GetNumberOfPlayers(); ++k) {
     auto it = playerAvatarDict.find(k);
     if (it == playerAvatarDict.end() || !it->second) continue;
@@ -250,7 +250,7 @@ void GroupDiceGame<State>::HighlightCurrentPlayer() {
 
 template <typename State>
 void GroupDiceGame<State>::CharacterChoiceStep() {
-  if (!this->Is(group_.chooseCharacter)) return;
+  if (!this->Is(TurnStage::ChooseCharacters)) return;
   int count = 0;
   for (auto* c : characters) count += c->chosen;
   const int n = Roster().GetNumberOfPlayers();
@@ -265,7 +265,7 @@ void GroupDiceGame<State>::CharacterChoiceStep() {
   if (count != n) return;
 
   CharactersDialog->SetActive(false);
-  this->gameState = this->rules_.idle;
+  this->SetStage(TurnStage::Idle);
   this->ActivateDiceAfterDelay(1.0f);
   int k = 1;
   for (auto* c : characters)
@@ -295,29 +295,29 @@ void GroupDiceGame<State>::TapCardsAndNotePayment() {
 }
 
 template <typename State>
-void GroupDiceGame<State>::LoseAJokerDialog(State displaying) {
+void GroupDiceGame<State>::LoseAJokerDialog(Card c) {
   if (Player* p = Roster().GetCurrentPlayer()) --p->jokers;
   ShowLoseJokerDialog();
-  this->gameState = displaying;
+  this->cards_.ShowAsPanel(c);
 }
 
 template <typename State>
-void GroupDiceGame<State>::WinAJokerDialog(State displaying) {
+void GroupDiceGame<State>::WinAJokerDialog(Card c) {
   if (Player* p = Roster().GetCurrentPlayer()) ++p->jokers;
   ShowWinJokerDialog();
-  this->gameState = displaying;
+  this->cards_.ShowAsPanel(c);
 }
 
 template <typename State>
 void GroupDiceGame<State>::ChooseLosingPlayer() {
-  this->gameState = group_.chooseLosingPlayer;
+  this->SetStage(TurnStage::ChooseLosingPlayer);
   playerLoseDialog->SetActive(true);
 }
 
 template <typename State>
 void GroupDiceGame<State>::ChooseLosingGroup() {
   groupLoseDialog->SetActive(true);
-  this->gameState = group_.chooseLosingGroup;
+  this->SetStage(TurnStage::ChooseLosingGroup);
 }
 
 template <typename State>
@@ -337,9 +337,8 @@ void GroupDiceGame<State>::UpdatePayAJoker() {
 
 template <typename State>
 void GroupDiceGame<State>::EndTurn() {
-  this->gameState = this->rules_.idle;
   Roster().NextPlayer();
-  this->ActivateDiceAfterDelay(1.0f);
+  this->BackToIdle();
 }
 
 template class GroupDiceGame<HenGameState>;

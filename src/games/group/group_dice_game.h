@@ -17,6 +17,22 @@
 #include "games/group/group_widgets.h"
 #include "games/group/sliding_panel.h"
 
+// The state names that every group game shares, with its own cards' names.
+template <typename S>
+StateNames<S> GroupStateNames(std::vector<std::pair<Card, std::array<S, 3>>> cards) {
+  StateNames<S> names{.stages = {{TurnStage::Idle, S::Idle},
+                                 {TurnStage::NumberOfPlayers, S::NumberOfPlayers},
+                                 {TurnStage::ChooseCharacters, S::ChooseCharacter},
+                                 {TurnStage::Rolling, S::DiceRolling},
+                                 {TurnStage::Spinning, S::Spinning},
+                                 {TurnStage::ChooseLosingPlayer, S::ChooseLosingPlayer},
+                                 {TurnStage::ChooseLosingGroup, S::ChooseLosingGroup}},
+                      .cards = std::move(cards)};
+  if constexpr (requires { S::JokerOrShots; })
+    names.stages.push_back({TurnStage::ChooseMode, S::JokerOrShots});
+  return names;
+}
+
 // Where the losing-player dialog puts player p's button among n: rows of
 // perRow (3 or 4), x and z in the dialog's own plane.
 glm::vec2 TargetButtonPlace(int perRow, int n, int p);
@@ -59,25 +75,29 @@ class GroupDiceGame : public DiceCardGame<State> {
   void generatePlayerTargetDialog();
 
   bool JokersMode() const { return PlayerManager::GetInstance().GetGameMode() == GameMode::Jokers; }
+  // Jokers are won and lost: in Jokers mode, or always where there is no
+  // choice of modes (Party, whose roster says Shots).
+  bool PlaysWithJokers() const { return JokersMode() || !group_.modeDialog; }
   // The players are set: the character choice is complete.
   bool PlayersSet() const { return playersSet_; }
 
  protected:
   struct GroupRules {
     int maxPlayers;
-    int perRow;             // target buttons per row: 3 or 4
-    float targetScale;      // of a target button's picture, all three axes
-    float targetHeight;     // its local y
-    glm::vec3 containerAt;  // "characterContainer" in the losing-player dialog
-    bool modeDialog;        // the game opens on the shots-or-jokers choice
-    bool payAJokerAtOpen;   // shown from the start (else only with its cards)
-    bool highlightAnyMode;  // the highlight runs in Shots mode too
-    State jokerOrShots, numberOfPlayers, chooseCharacter, chooseLosingPlayer, chooseLosingGroup;
+    int perRow;                 // target buttons per row: 3 or 4
+    float targetScale;          // of a target button's picture, all three axes
+    float targetHeight;         // its local y
+    glm::vec3 containerAt;      // "characterContainer" in the losing-player dialog
+    bool modeDialog;            // the game opens on the shots-or-jokers choice
+    bool payAJokerAtOpen;       // shown from the start (else only with its cards)
+    bool highlightAnyMode;      // the highlight runs in Shots mode too
     std::vector<Card> payable;  // the cards a joker can skip
   };
 
-  GroupDiceGame(State initial, typename Base::Rules rules, GroupRules group)
-      : Base(initial, rules), group_(std::move(group)) {}
+  GroupDiceGame(StateNames<State> names, typename Base::Rules rules, GroupRules group)
+      : Base(group.modeDialog ? TurnStage::ChooseMode : TurnStage::NumberOfPlayers,
+             std::move(names), rules),
+        group_(std::move(group)) {}
 
   void BindGroupLayer(engine::FieldBinder& b);
   // Start-up: the release handlers of the layer's buttons.
@@ -92,9 +112,9 @@ class GroupDiceGame : public DiceCardGame<State> {
   // skippable card away from a press on pay-a-joker owes that joker on release.
   void TapCardsAndNotePayment();
 
-  // Joker consequences (Jokers mode).
-  void LoseAJokerDialog(State displaying);
-  void WinAJokerDialog(State displaying);
+  // Joker consequences (Jokers mode): the panel stands in for the card c.
+  void LoseAJokerDialog(Card c);
+  void WinAJokerDialog(Card c);
   // A card that leads to a choice has left.
   void ChooseLosingPlayer();
   void ChooseLosingGroup();

@@ -6,12 +6,9 @@ HenGameSceneScript::HenGameSceneScript()
     : ShotsOrJokersGame(
           {.game = Game::Hen,
            .faces = {Card::Double, Card::Truth, Card::Go, Card::Dare, Card::Battle, Card::Trouble},
-           .maxPlayers = 6,
+           .cardDie = {Card::Dare, Card::Go, Card::Trouble, Card::Double, Card::Truth,
+                       Card::Battle},
            .perRow = 3,
            .targetHeight = 2.0f,
-           .truthClipField = "TruthClip",
-           .dareClipField = "DareClip",
-           .truthTextureField = "truthTexture",
-           .dareTextureField = "dareTexture",
-           .truth = {S::Truth_IN, S::Displaying_Truth, S::Truth_OUT},
-           .dare = {S::Dare_IN, S::Displaying_Dare, S::Dare_OUT}}) {}
+           .truthStates = PG_CARD_STATES(S, Truth),
+           .dareStates = PG_CARD_STATES(S, Dare)}) {}
