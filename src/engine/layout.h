@@ -171,6 +171,12 @@ class Layout {
                            std::string* error);
 };
 
+// Makes behaviour type T known to the layouts by its type name.
+template <typename T>
+void RegisterBehaviourType(std::string type) {
+  Layout::RegisterBehaviour(std::move(type), [] { return std::make_unique<T>(); });
+}
+
 glm::vec3 JsonVec3(const nlohmann::json& j, glm::vec3 fallback);
 glm::vec2 JsonVec2(const nlohmann::json& j, glm::vec2 fallback);
 glm::vec4 JsonColor(const nlohmann::json& j, glm::vec4 fallback);

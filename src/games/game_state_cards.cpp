@@ -1,6 +1,7 @@
 #include "games/game_state_cards.h"
 
 #include "content/language_manager.h"
+#include "games/dice_card_game.h"
 
 std::function<std::string()> BadgeInLanguage(const char* prefix) {
   return [prefix] {
@@ -22,40 +23,68 @@ const StateNames<GameState>& GameStateNames() {
   return names;
 }
 
-void AddGameStateCards(CardPresenter& cards, const GameStateCardObjects& o) {
+template <typename Base>
+void GameStateCards<Base>::BindGameStateCards(engine::FieldBinder& b) {
+  for (auto [field, out] : {std::pair{"truthCard", &truthCard},
+                            {"dareCard", &dareCard},
+                            {"goCard", &goCard},
+                            {"shotCard", &shotCard},
+                            {"snitchCard", &snitchCard}})
+    b.Object(field, *out);
+  for (engine::Node* oneSided : {shotCard, snitchCard})
+    if (oneSided &&
+        !(oneSided->FindChild("Sprite") && oneSided->FindChild("Sprite")->Get<engine::Sprite>()))
+      b.Error("card '" + oneSided->name + "' has no child \"Sprite\" with a picture");
+  b.Attached("truthButton", truthButton);
+  b.Attached("dareButton", dareButton);
+  b.Attached("shotButton", shotButton);
+  for (auto [field, out] : {std::pair{"TruthClip", &TruthClip},
+                            {"DareClip", &DareClip},
+                            {"GoClip", &GoClip},
+                            {"ShotClip", &ShotClip},
+                            {"SnitchClip", &SnitchClip},
+                            {"SecondShotClip", &SecondShotClip}})
+    b.Clip(field, *out);
+}
+
+template <typename Base>
+void GameStateCards<Base>::AddGameStateCards(std::function<void()> after, bool clickOnChoice) {
   auto& lm = LanguageManager::GetInstance();
   auto text = [&](Card c, engine::Node* front, const std::string& clip,
                   std::function<std::string()> draw, std::function<std::string()> badge = {}) {
-    cards.Add({.card = c,
-               .front = front,
-               .clipIn = clip,
-               .soundOut = true,
-               .after = o.after,
-               .drawText = std::move(draw),
-               .targetPicture = std::move(badge)});
+    this->cards_.Add({.card = c,
+                      .front = front,
+                      .clipIn = clip,
+                      .soundOut = true,
+                      .after = after,
+                      .drawText = std::move(draw),
+                      .targetPicture = std::move(badge)});
   };
-  text(Card::Truth, o.truthCard, o.truthClip, [&lm] { return lm.GetRandomTruthString(); });
-  text(Card::Dare, o.dareCard, o.dareClip, [&lm] { return lm.GetRandomDareString(); });
+  text(Card::Truth, truthCard, TruthClip, [&lm] { return lm.GetRandomTruthString(); });
+  text(Card::Dare, dareCard, DareClip, [&lm] { return lm.GetRandomDareString(); });
   text(
-      Card::Go, o.goCard, o.goClip, [&lm] { return lm.GetRandomGoString(); },
+      Card::Go, goCard, GoClip, [&lm] { return lm.GetRandomGoString(); },
       BadgeInLanguage("shotPlayer-"));
-  cards.Add({.card = Card::Shot,
-             .family = CardFamily::OneSided,
-             .front = o.shotCard,
-             .clipIn = o.shotClip,
-             .after = o.after,
-             .firstPicture = "ShotCard1",
-             .secondPicture = "ShotCard2",
-             .secondClip = o.secondShotClip});
+  this->cards_.Add({.card = Card::Shot,
+                    .family = CardFamily::OneSided,
+                    .front = shotCard,
+                    .clipIn = ShotClip,
+                    .after = after,
+                    .firstPicture = "ShotCard1",
+                    .secondPicture = "ShotCard2",
+                    .secondClip = SecondShotClip});
   // Once a choice is made the chosen card has taken the Snitch card's place.
-  cards.Add({.card = Card::Snitch,
-             .family = CardFamily::OneSided,
-             .front = o.snitchCard,
-             .clipIn = o.snitchClip,
-             .firstPicture = "SnitchPimpCard1-nobuttons",
-             .secondPicture = "SnitchPimpCard2-nobuttons",
-             .choices = {{o.truthButton, Card::Truth, "Click"},
-                         {o.dareButton, Card::Dare},
-                         {o.shotButton, Card::Shot}},
-             .clickOnChoice = o.clickOnChoice});
+  this->cards_.Add({.card = Card::Snitch,
+                    .family = CardFamily::OneSided,
+                    .front = snitchCard,
+                    .clipIn = SnitchClip,
+                    .firstPicture = "SnitchPimpCard1-nobuttons",
+                    .secondPicture = "SnitchPimpCard2-nobuttons",
+                    .choices = {{truthButton, Card::Truth, "Click"},
+                                {dareButton, Card::Dare},
+                                {shotButton, Card::Shot}},
+                    .clickOnChoice = clickOnChoice});
 }
+
+template class GameStateCards<DiceCardGame<GameState>>;
+template class GameStateCards<CardGame<GameState>>;

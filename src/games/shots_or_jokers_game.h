@@ -39,6 +39,8 @@ class ShotsOrJokersGame : public GroupDiceGame<State> {
   // Truth and Dare: the game's two cards a joker can skip.
   void ShowTruth(float delay) { this->cards_.Show(setup_.truthKind, delay); }
   void ShowDare(float delay) { this->cards_.Show(setup_.dareKind, delay); }
+  void HideTruth() { this->cards_.Hide(setup_.truthKind); }
+  void HideDare() { this->cards_.Hide(setup_.dareKind); }
   void ShowGo(float delay) { this->cards_.Show(Card::Go, delay); }
   void ShowBattle(float delay) { this->cards_.Show(Card::Battle, delay); }
   void ShowTrouble(float delay = 0.0f) { this->cards_.Show(Card::Trouble, delay); }
@@ -76,9 +78,6 @@ class ShotsOrJokersGame : public GroupDiceGame<State> {
   };
 
   explicit ShotsOrJokersGame(Setup setup);
-
-  void HideTruthCard() { this->cards_.Hide(setup_.truthKind); }
-  void HideDareCard() { this->cards_.Hide(setup_.dareKind); }
 
  private:
   bool JokersOnly() const { return !this->group_.modeDialog; }

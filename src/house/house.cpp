@@ -1,7 +1,5 @@
 #include "house/house.h"
 
-#include <memory>
-
 #include "content/language_manager.h"
 #include "engine/layout.h"
 #include "games/card_hooks.h"
@@ -14,13 +12,6 @@
 #include "house/text_field.h"
 
 namespace house {
-namespace {
-template <typename T>
-void Register(const char* type) {
-  engine::Layout::RegisterBehaviour(type, [] { return std::make_unique<T>(); });
-}
-}  // namespace
-
 void InstallHouseRules() {
   LanguageManager::SetListHook(MixOwnCards);
   auto& hooks = CardHooks::Get();
@@ -31,12 +22,12 @@ void InstallHouseRules() {
 }
 
 void RegisterHouseBehaviours() {
-  Register<TextField>("TextField");
-  Register<HouseSettingsScreen>("HouseSettingsScreen");
-  Register<MyCardsScreen>("MyCardsScreen");
-  Register<NamesDialog>("NamesDialog");
-  Register<CardTimer>("CardTimer");
-  Register<HouseNotice>("HouseNotice");
+  engine::RegisterBehaviourType<TextField>("TextField");
+  engine::RegisterBehaviourType<HouseSettingsScreen>("HouseSettingsScreen");
+  engine::RegisterBehaviourType<MyCardsScreen>("MyCardsScreen");
+  engine::RegisterBehaviourType<NamesDialog>("NamesDialog");
+  engine::RegisterBehaviourType<CardTimer>("CardTimer");
+  engine::RegisterBehaviourType<HouseNotice>("HouseNotice");
 }
 
 }  // namespace house

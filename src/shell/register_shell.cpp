@@ -1,7 +1,5 @@
 #include "shell/register_shell.h"
 
-#include <memory>
-
 #include "engine/layout.h"
 #include "shell/back_button.h"
 #include "shell/blink.h"
@@ -16,30 +14,23 @@
 #include "shell/scroll_mesh.h"
 #include "shell/setting_buttons.h"
 
-namespace {
-template <typename T>
-void Register(const char* type) {
-  engine::Layout::RegisterBehaviour(type, [] { return std::make_unique<T>(); });
-}
-}  // namespace
-
 void RegisterShellBehaviours() {
-  Register<PresentsScene>("PresentsScene");
-  Register<LoadingHandeler>("LoadingHandeler");
-  Register<BackButton>("BackButton");
-  Register<Disclaimer>("Disclaimer");
-  Register<DisclaimerScene>("DisclaimerScene");
-  Register<MainMenuSceneScript>("MainMenuSceneScript");
-  Register<GamesMenuScript>("GamesMenuScript");
-  Register<Pan>("Pan");
-  Register<Drag>("Drag");
-  Register<ScrollMesh>("ScrollMesh");
-  Register<HelpButton>("HelpButton");
-  Register<HelpTargetButton>("HelpTargetButton");
-  Register<HelpSceneScript>("HelpSceneScript");
-  Register<SoundButton>("SoundButton");
-  Register<LanguageButton>("LanguageButton");
-  Register<OpenUrlButton>("OpenUrlButton");
-  Register<TextBox>("TextBox");
-  Register<Blink>("Blink");
+  engine::RegisterBehaviourType<PresentsScene>("PresentsScene");
+  engine::RegisterBehaviourType<LoadingHandeler>("LoadingHandeler");
+  engine::RegisterBehaviourType<BackButton>("BackButton");
+  engine::RegisterBehaviourType<Disclaimer>("Disclaimer");
+  engine::RegisterBehaviourType<DisclaimerScene>("DisclaimerScene");
+  engine::RegisterBehaviourType<MainMenuSceneScript>("MainMenuSceneScript");
+  engine::RegisterBehaviourType<GamesMenuScript>("GamesMenuScript");
+  engine::RegisterBehaviourType<Pan>("Pan");
+  engine::RegisterBehaviourType<Drag>("Drag");
+  engine::RegisterBehaviourType<ScrollMesh>("ScrollMesh");
+  engine::RegisterBehaviourType<HelpButton>("HelpButton");
+  engine::RegisterBehaviourType<HelpTargetButton>("HelpTargetButton");
+  engine::RegisterBehaviourType<HelpSceneScript>("HelpSceneScript");
+  engine::RegisterBehaviourType<SoundButton>("SoundButton");
+  engine::RegisterBehaviourType<LanguageButton>("LanguageButton");
+  engine::RegisterBehaviourType<OpenUrlButton>("OpenUrlButton");
+  engine::RegisterBehaviourType<TextBox>("TextBox");
+  engine::RegisterBehaviourType<Blink>("Blink");
 }

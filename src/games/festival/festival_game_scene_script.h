@@ -9,6 +9,6 @@ class FestivalGameSceneScript : public ShotsOrJokersGame<FestivalGameState> {
  public:
   FestivalGameSceneScript();
 
-  void HideMission() { HideDareCard(); }
-  void HideMystery() { HideTruthCard(); }
+  void HideMission() { HideDare(); }
+  void HideMystery() { HideTruth(); }
 };

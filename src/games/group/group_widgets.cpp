@@ -86,17 +86,10 @@ void ChooseCharacter::Update() {
   }
 }
 
-namespace {
-template <typename T>
-void Register(const char* type) {
-  engine::Layout::RegisterBehaviour(type, [] { return std::make_unique<T>(); });
-}
-}  // namespace
-
 void RegisterGroupWidgets() {
-  Register<NumberOfPlayersText>("NumberOfPlayersText");
-  Register<JokersText>("JokersText");
-  Register<MoreButton>("MoreButton");
-  Register<LessButton>("LessButton");
-  Register<ChooseCharacter>("ChooseCharacter");
+  engine::RegisterBehaviourType<NumberOfPlayersText>("NumberOfPlayersText");
+  engine::RegisterBehaviourType<JokersText>("JokersText");
+  engine::RegisterBehaviourType<MoreButton>("MoreButton");
+  engine::RegisterBehaviourType<LessButton>("LessButton");
+  engine::RegisterBehaviourType<ChooseCharacter>("ChooseCharacter");
 }

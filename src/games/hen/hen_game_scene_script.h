@@ -7,7 +7,4 @@
 class HenGameSceneScript : public ShotsOrJokersGame<HenGameState> {
  public:
   HenGameSceneScript();
-
-  void HideTruth() { HideTruthCard(); }
-  void HideDare() { HideDareCard(); }
 };

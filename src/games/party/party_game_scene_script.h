@@ -17,6 +17,6 @@ class PartyGameSceneScript : public ShotsOrJokersGame<PartyGameState> {
 
   void ShowMystery(float delay) { ShowTruth(delay); }
   void ShowMission(float delay) { ShowDare(delay); }
-  void HideMystery() { HideTruthCard(); }
-  void HideMission() { HideDareCard(); }
+  void HideMystery() { HideTruth(); }
+  void HideMission() { HideDare(); }
 };

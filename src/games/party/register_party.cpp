@@ -1,11 +1,6 @@
-#include "games/party/register_party.h"
-
-#include <memory>
-
-#include "engine/layout.h"
 #include "games/party/party_game_scene_script.h"
+#include "games/register_games.h"
 
 void RegisterPartyBehaviours() {
-  engine::Layout::RegisterBehaviour("PartyGameSceneScript",
-                                    [] { return std::make_unique<PartyGameSceneScript>(); });
+  engine::RegisterBehaviourType<PartyGameSceneScript>("PartyGameSceneScript");
 }
