@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text_input.h"
+
 namespace content {
 
-// Appends the UTF-8 form of code point cp (surrogates and values past U+10FFFF
-// become U+FFFD).
-void AppendUtf8(std::string& out, uint32_t cp);
+// The engine's encoder: surrogates and values past U+10FFFF become U+FFFD.
+using engine::AppendUtf8;
 
 struct DecodedText {
   std::string text;

@@ -18,6 +18,8 @@ struct GameTraits {
   const char* layout;          // "layouts/beach.json"
   const char* loadingScene;    // "BeachLoadingScene"
   const char* loadingPicture;  // the loading screen's picture, in "screens"
+  const char* menuButton;      // its button on the main menu
+  const char* carouselButton;  // its tile's button in the games carousel
   PlayModes modes;
   int maxPlayers;          // the roster's size; 0: no roster (whoever holds the device plays)
   bool mysteryAndMission;  // its truth and dare lists hold Mystery and Mission cards
@@ -30,15 +32,17 @@ struct GameTraits {
 
 inline constexpr std::array<GameTraits, 5> kGamesTable = {{
     {Game::Classic, "ClassicGameScreen", "layouts/classic.json", "ClassicLoadingScene",
-     "loading_classic", PlayModes::ShotsOnly, 0, false, false},
+     "loading_classic", "ClassicButton", "classicGameButton", PlayModes::ShotsOnly, 0, false,
+     false},
     {Game::Festival, "FestivalGameScreen", "layouts/festival.json", "FestivalLoadingScene",
-     "loading_festival", PlayModes::ShotsOrJokers, 8, true, true},
+     "loading_festival", "FestivalButton", "festivalGameButton", PlayModes::ShotsOrJokers, 8, true,
+     true},
     {Game::Beach, "BeachGameScreen", "layouts/beach.json", "BeachLoadingScene", "loading_beach",
-     PlayModes::ShotsOnly, 0, false, true},
-    {Game::Hen, "HenGameScreen", "layouts/hen.json", "HenLoadingScene", "loading_hen",
-     PlayModes::ShotsOrJokers, 6, false, true},
+     "BeachButton", "beachGameButton", PlayModes::ShotsOnly, 0, false, true},
+    {Game::Hen, "HenGameScreen", "layouts/hen.json", "HenLoadingScene", "loading_hen", "HenButton",
+     "henGameButton", PlayModes::ShotsOrJokers, 6, false, true},
     {Game::Party, "PartyGameScreen", "layouts/party.json", "PartyLoadingScene", "loading_party",
-     PlayModes::JokersOnly, 8, true, true},
+     "PartyAndJoyButton", "partyGameButton", PlayModes::JokersOnly, 8, true, true},
 }};
 
 // The games in menu order.

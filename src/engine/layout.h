@@ -5,7 +5,7 @@
 //   { "view2d": { "origin": [0, 0] },
 //     "nodes": [ { "name": "truthCard", "position": [2900, 540, 0],
 //                  "sprite": { "collection": "cards", "name": "truth", "size": [520, 760] },
-//                  "behaviours": [ { "type": "TextBox", "fields": { "which": 10 } } ],
+//                  "behaviours": [ { "type": "TextBox", "fields": { "which": "Back" } } ],
 //                  "children": [ ... ] },
 //                { "include": "parts/cards.json",
 //                  "overrides": { "truthCard": { "position": [2900, 500, 0] } } } ] }

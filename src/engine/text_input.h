@@ -7,6 +7,7 @@
 //
 // The platform opens the system's text entry (the on-screen keyboard, the
 // input method) only while a field holds the focus.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -78,5 +79,8 @@ class TextInput {
 // characters). Invalid bytes come out as U+FFFD.
 std::u32string Utf8Decode(std::string_view s);
 std::string Utf8Encode(std::u32string_view chars);
+// Appends the UTF-8 form of code point cp (surrogates and values past U+10FFFF
+// become U+FFFD, so what is appended is always well-formed).
+void AppendUtf8(std::string& out, uint32_t cp);
 
 }  // namespace engine

@@ -17,30 +17,20 @@ std::string Fill(std::string pattern, std::string_view a, std::string_view b) {
 }
 
 std::string KindWord(Card c) {
-  int32_t which = 22;
   switch (c) {
-    case Card::Truth:
-      which = 22;
-      break;
     case Card::Dare:
-      which = 23;
-      break;
+      return Say(kKindDare);
     case Card::Go:
-      which = 24;
-      break;
+      return Say(kKindGo);
     case Card::Battle:
-      which = 27;
-      break;
+      return Say(kKindBattle);
     case Card::Mission:
-      which = 29;
-      break;
+      return Say(kKindMission);
     case Card::Mystery:
-      which = 30;
-      break;
+      return Say(kKindMystery);
     default:
-      break;
+      return Say(kKindTruth);
   }
-  return LanguageManager::GetInstance().GetOtherString(which);
 }
 
 }  // namespace house

@@ -3,10 +3,16 @@
 #include <string>
 
 #include "content/language_manager.h"
+#include "content/text_ids.h"
 #include "engine/layout.h"
 
 void TextBox::Bind(engine::FieldBinder& b) {
-  b.Int("which", which);
+  std::string name;
+  b.String("which", name);
+  if (auto id = text::IdByName(name))
+    which = *id;
+  else
+    b.Error("field 'which' names no interface text: '" + name + "'");
   label_ = engine::OwnLabel(b, node(), "TextBox");
 }
 

@@ -25,11 +25,8 @@ void MainMenuSceneScript::Bind(engine::FieldBinder& b) {
   b.Attached("GamesButton", GamesButton);
   b.Attached("AboutUsButton", AboutUsButton);
   b.Attached("DisclaimerButton", DisclaimerButton);
-  b.Attached("ClassicButton", ClassicButton);
-  b.Attached("HenButton", HenButton);
-  b.Attached("BeachButton", BeachButton);
-  b.Attached("FestivalButton", FestivalButton);
-  b.Attached("PartyAndJoyButton", PartyAndJoyButton);
+  for (size_t i = 0; i < kGamesTable.size(); ++i)
+    b.Attached(kGamesTable[i].menuButton, gameButtons[i]);
   audioEmitter.Bind(b);
 }
 
@@ -39,11 +36,8 @@ void MainMenuSceneScript::Start() {
   on(GamesButton, [this] { GamesButton_ButtonUpEvent(); });
   on(AboutUsButton, [this] { AboutUsButton_ButtonUpEvent(); });
   on(DisclaimerButton, [this] { DisclaimerButton_ButtonUpEvent(); });
-  on(ClassicButton, [this] { GameButton_ButtonUpEvent(Game::Classic); });
-  on(FestivalButton, [this] { GameButton_ButtonUpEvent(Game::Festival); });
-  on(BeachButton, [this] { GameButton_ButtonUpEvent(Game::Beach); });
-  on(HenButton, [this] { GameButton_ButtonUpEvent(Game::Hen); });
-  on(PartyAndJoyButton, [this] { GameButton_ButtonUpEvent(Game::Party); });
+  for (size_t i = 0; i < kGamesTable.size(); ++i)
+    on(gameButtons[i], [this, g = kGamesTable[i].game] { GameButton_ButtonUpEvent(g); });
 }
 
 void MainMenuSceneScript::Update() {
@@ -89,11 +83,8 @@ void GamesMenuScript::Bind(engine::FieldBinder& b) {
   b.Object("extraClassicObject", extraClassicObject);
   b.Object("extraFestivalObject", extraFestivalObject);
   b.Object("productsContainer", productsContainer);
-  b.Attached("classicGameButton", classicGameButton);
-  b.Attached("festivalGameButton", festivalGameButton);
-  b.Attached("beachGameButton", beachGameButton);
-  b.Attached("henGameButton", henGameButton);
-  b.Attached("partyGameButton", partyGameButton);
+  for (size_t i = 0; i < kGamesTable.size(); ++i)
+    b.Attached(kGamesTable[i].carouselButton, gameButtons[i]);
   audioEmitter.Bind(b);
 }
 
@@ -119,11 +110,7 @@ void GamesMenuScript::Start() {
       LaunchGame(g);
     });
   };
-  on(classicGameButton, Game::Classic);
-  on(festivalGameButton, Game::Festival);
-  on(beachGameButton, Game::Beach);
-  on(henGameButton, Game::Hen);
-  on(partyGameButton, Game::Party);
+  for (size_t i = 0; i < kGamesTable.size(); ++i) on(gameButtons[i], kGamesTable[i].game);
 
   int last = PlayerManager::GetInstance().lastGame;
   if (last < 0 || last >= int(products.size())) last = 0;

@@ -30,11 +30,8 @@ class MainMenuSceneScript : public engine::Behaviour {
   engine::Button* GamesButton = nullptr;
   engine::Button* AboutUsButton = nullptr;
   engine::Button* DisclaimerButton = nullptr;
-  engine::Button* ClassicButton = nullptr;
-  engine::Button* HenButton = nullptr;
-  engine::Button* BeachButton = nullptr;
-  engine::Button* FestivalButton = nullptr;
-  engine::Button* PartyAndJoyButton = nullptr;
+  // ClassicButton, FestivalButton...: in the games table's order.
+  std::array<engine::Button*, kGamesTable.size()> gameButtons{};
   EmitterField audioEmitter;
 };
 
@@ -65,11 +62,8 @@ class GamesMenuScript : public engine::Behaviour {
   engine::Node* extraClassicObject = nullptr;
   engine::Node* extraFestivalObject = nullptr;
   engine::Node* productsContainer = nullptr;
-  engine::Button* classicGameButton = nullptr;
-  engine::Button* festivalGameButton = nullptr;
-  engine::Button* beachGameButton = nullptr;
-  engine::Button* henGameButton = nullptr;
-  engine::Button* partyGameButton = nullptr;
+  // classicGameButton, festivalGameButton...: in the games table's order.
+  std::array<engine::Button*, kGamesTable.size()> gameButtons{};
   EmitterField audioEmitter;
 
   float distance = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "content/language_manager.h"
 #include "content/remote_content.h"
+#include "content/text_ids.h"
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/layout.h"
@@ -39,8 +40,8 @@ void PresentsScene::Update() {
   if (remoteContent->updateIsDone) {
     movingOn_ = true;
     auto& texts = LanguageManager::GetInstance();
-    dialogTitle->SetAndCommit(texts.GetOtherString(20));
-    dialogContent->SetAndCommit(texts.GetOtherString(21));
+    dialogTitle->SetAndCommit(texts.GetOtherString(text::kNewCardsTitle));
+    dialogContent->SetAndCommit(texts.GetOtherString(text::kNewCardsBody));
     dialog->SetActive(true);
     StartRoutine(ChangeSceneAfterSeconds(kMainMenu, kDialogSeconds));
   } else if (remoteContent->updateFailed) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/language_manager.h"
+#include "content/text_ids.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "games/card_hooks.h"
@@ -256,7 +257,8 @@ void GroupDiceGame<State>::CharacterChoiceStep() {
   const int n = Roster().GetNumberOfPlayers();
   const float half = std::ceil(float(n) * 0.5f);
   const bool firstGroup = half > float(count);
-  std::string prompt = LanguageManager::GetInstance().GetOtherString(firstGroup ? 13 : 14);
+  std::string prompt = LanguageManager::GetInstance().GetOtherString(
+      firstGroup ? text::kPickGroup1 : text::kPickGroup2);
   const std::string& shown = chooseCharactersTextMesh->text;
   if (shown != prompt && shown != kInitialPrompt && this->audioEmitter)
     this->audioEmitter->Play(GroupClip);
