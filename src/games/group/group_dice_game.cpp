@@ -30,17 +30,11 @@ PlayerManager& Roster() {
   return PlayerManager::GetInstance();
 }
 
-std::string Lower(std::string s) {
+// A player's avatar at rest ("avatar_pirate"); lit, with "_active".
+std::string AvatarPicture(const Player& p) {
+  std::string s = "avatar_" + p.name;
   for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
   return s;
-}
-
-// "choose_Pirate" -> "Pirate": the second "_"-separated piece.
-std::string CharacterName(const std::string& spriteName) {
-  auto at = spriteName.find('_');
-  if (at == std::string::npos) return {};
-  auto end = spriteName.find('_', at + 1);
-  return spriteName.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
 }
 
 constexpr const char* kInitialPrompt = "Choose your characters";
@@ -102,6 +96,7 @@ void GroupDiceGame<State>::WireGroupButtons() {
 template <typename State>
 void GroupDiceGame<State>::OpenGroupLayer() {
   payAJokerButton->node().SetActive(group_.payAJokerAtOpen);
+  lit_.assign(size_t(group_.maxPlayers) + 1, false);
   for (int k = 1; k <= group_.maxPlayers; ++k) {
     playerRows[size_t(k)]->SetActive(false);
     playerAvatarDict[k] = playerAvatars[size_t(k)];
@@ -233,19 +228,12 @@ void GroupDiceGame<State>::HighlightCurrentPlayer() {
   for (int k = 1; k <= Roster().GetNumberOfPlayers(); ++k) {
     auto it = playerAvatarDict.find(k);
     if (it == playerAvatarDict.end() || !it->second) continue;
-    engine::Sprite& avatar = *it->second;
-    std::string name = avatar.CurrentName();
-    const bool lit = name.find("active") != std::string::npos;
+    Player* player = Roster().GetPlayer(k);
     const bool current = k == Roster().GetCurrentPlayerInt();
-    if (current && !lit) {
-      Log::Write("Activating " + std::to_string(k));
-      avatar.SetSprite(name + "_active");
-    } else if (!current && lit) {
-      Log::Write("deActivating " + std::to_string(k));
-      for (auto at = name.find("_active"); at != std::string::npos; at = name.find("_active"))
-        name.erase(at, 7);
-      avatar.SetSprite(name);
-    }
+    if (!player || current == lit_[size_t(k)]) continue;
+    lit_[size_t(k)] = current;
+    Log::Write((current ? "Activating " : "deActivating ") + std::to_string(k));
+    it->second->SetSprite(AvatarPicture(*player) + (current ? "_active" : ""));
   }
 }
 
@@ -271,11 +259,11 @@ void GroupDiceGame<State>::CharacterChoiceStep() {
   this->ActivateDiceAfterDelay(1.0f);
   int k = 1;
   for (auto* c : characters)
-    if (c->chosen) Roster().SetPlayer(k++, CharacterName(c->sprite()->CurrentName()), c->group);
+    if (c->chosen) Roster().SetPlayer(k++, c->character, c->group);
   for (k = 1; k <= n; ++k) {
     playerRows[size_t(k)]->SetActive(true);
-    if (Player* p = Roster().GetPlayer(k))
-      playerAvatarDict[k]->SetSprite("avatar_" + Lower(p->name));
+    if (Player* p = Roster().GetPlayer(k)) playerAvatarDict[k]->SetSprite(AvatarPicture(*p));
+    lit_[size_t(k)] = false;
   }
   generatePlayerTargetDialog();
   // Play begins with player 1, whatever the set-up dialogs did to the turn.

@@ -133,6 +133,7 @@ class GroupDiceGame : public DiceCardGame<State> {
 
   SlidingPanel losePanel_, winPanel_;
   bool playersSet_ = false;
+  std::vector<bool> lit_;       // by player: the avatar shows the highlight
   Player* owedBy_ = nullptr;    // pressed pay-a-joker on a card it sent away
   bool hidePayWhenUp_ = false;  // its card has left while it was held down
 };

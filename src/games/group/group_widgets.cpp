@@ -4,6 +4,7 @@
 
 #include "core/player_manager.h"
 #include "engine/log.h"
+#include "engine/pictures.h"
 
 void PlayerCountButton::Bind(engine::FieldBinder& b) {
   b.BehaviourOn("audioEmitter", audioEmitter);
@@ -48,19 +49,19 @@ void JokersText::Update() {
   label_->SetAndCommit(std::to_string(p->jokers));
 }
 
-namespace {
-// name with the first `from` replaced by `to`.
-std::string Swapped(const std::string& name, const std::string& from, const std::string& to) {
-  std::string out = name;
-  if (auto at = out.find(from); at != std::string::npos) out.replace(at, from.size(), to);
-  return out;
-}
-}  // namespace
-
 void ChooseCharacter::Bind(engine::FieldBinder& b) {
   button_ = engine::OwnButton(b, node(), "ChooseCharacter");
   sprite_ = node().Get<engine::Sprite>();
-  if (!sprite_) b.Error("node '" + node().name + "' has no sprite for ChooseCharacter");
+  character = node().name;
+  if (!sprite_) {
+    b.Error("node '" + node().name + "' has no sprite for ChooseCharacter");
+    return;
+  }
+  for (const char* prefix : {"choose_", "chosen_"})
+    if (!engine::Pictures::Has(sprite_->collection, prefix + character))
+      b.Error("no picture '" + sprite_->collection + "/" + prefix + character +
+              "' for the character tile '" + character + "'");
+  shownChosen_ = sprite_->CurrentName() == "chosen_" + character;
 }
 
 void ChooseCharacter::Start() {
@@ -74,16 +75,10 @@ void ChooseCharacter::button_ButtonUpEvent() {
 }
 
 void ChooseCharacter::Update() {
-  const std::string& name = sprite_->CurrentName();
-  const bool isFree = name.find("choose") != std::string::npos;
-  const bool isChosen = name.find("chosen") != std::string::npos;
-  if (chosen && isFree) {
-    engine::Log::Write("Switching sprite to chosen");
-    sprite_->SetSprite(Swapped(name, "choose", "chosen"));
-  } else if (!chosen && isChosen) {
-    engine::Log::Write("Switching sprite to choose");
-    sprite_->SetSprite(Swapped(name, "chosen", "choose"));
-  }
+  if (chosen == shownChosen_) return;
+  shownChosen_ = chosen;
+  engine::Log::Write(chosen ? "Switching sprite to chosen" : "Switching sprite to choose");
+  sprite_->SetSprite((chosen ? "chosen_" : "choose_") + character);
 }
 
 void RegisterGroupWidgets() {

@@ -59,7 +59,8 @@ class JokersText : public engine::Behaviour {
 };
 
 // A character tile: tapped to pick the character for the group being filled,
-// tapped again to release it. Its sprite pairs a "choose" and a "chosen" name.
+// tapped again to release it. The tile's node is named after its character
+// ("Pirate"), whose pictures are "choose_Pirate" and "chosen_Pirate".
 class ChooseCharacter : public engine::Behaviour {
  public:
   void Bind(engine::FieldBinder& b) override;
@@ -68,13 +69,15 @@ class ChooseCharacter : public engine::Behaviour {
   void button_ButtonUpEvent();
 
   bool chosen = false;
-  int32_t group = 0;  // the group it was picked for (1 or 2); kept on release
+  int32_t group = 0;      // the group it was picked for (1 or 2); kept on release
+  std::string character;  // "Pirate"
 
   engine::Sprite* sprite() const { return sprite_; }
 
  private:
   engine::Button* button_ = nullptr;
   engine::Sprite* sprite_ = nullptr;
+  bool shownChosen_ = false;  // the picture shows it picked
 };
 
 void RegisterGroupWidgets();
