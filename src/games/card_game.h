@@ -10,6 +10,7 @@
 #include "engine/layout.h"
 #include "engine/widgets.h"
 #include "games/card_presenter.h"
+#include "games/card_side.h"
 #include "games/turn_state.h"
 
 template <typename State>
@@ -56,6 +57,12 @@ class CardGame : public engine::Behaviour {
     b.Attached("cardText", cardText);
     b.Attached("backsideTarget", backsideTarget);
     b.BehaviourOn("audioEmitter", audioEmitter);
+    // The text side dresses itself (card_side.h): without it the cards
+    // would turn over to a side that never shows its kind or style.
+    b.Later([this, &b] {
+      if (backSide && !CardSide::Of(b.screen(), backSide))
+        b.Error("the text side '" + backSide->name + "' has no CardSide behaviour");
+    });
   }
   void WirePresenter() {
     cards_.SetTextSide(backSide, cardText, backsideTarget);

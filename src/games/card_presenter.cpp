@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "engine/log.h"
+#include "games/card_side.h"
 
 using engine::Axis;
 using engine::Ease;
@@ -96,27 +97,8 @@ void CardPresenter::PlayIn(const CardKind& k) const {
   if (audio_ && !k.clipIn.empty()) audio_->Play(k.clipIn);
 }
 
-// The text side shows which kind it is, as the front does, so a Truth and a
-// Dare still look different once turned over: the kind's own text-side picture
-// (cards/back_<kind>: its colour and icon) and, in the text side's child
-// "kindWord", the word of the front's child "word". A kind without such a
-// picture keeps the plain side.
 void CardPresenter::ShowKindOnTextSide(const CardKind& k) const {
-  // The text side matches the front ("front_mystery" -> "back_mystery"), so a
-  // game that shows one kind under another's name (Festival's Mystery card is
-  // the Truth kind) turns over to its own colour.
-  if (auto* side = backSide_->Get<engine::Sprite>()) {
-    auto* front = k.front->Get<engine::Sprite>();
-    std::string name = front ? front->CurrentName() : std::string();
-    if (name.rfind("front_", 0) == 0) name.replace(0, 6, "back_");
-    if (!side->SetSprite(name)) side->SetSprite("back");
-  }
-  engine::Node* wordNode = backSide_->FindChild("kindWord");
-  auto* word = wordNode ? wordNode->Get<engine::TextLabel>() : nullptr;
-  if (!word) return;
-  engine::Node* frontWord = k.front->FindChild("word");
-  auto* label = frontWord ? frontWord->Get<engine::TextLabel>() : nullptr;
-  word->SetAndCommit(label ? label->Committed() : std::string());
+  if (CardSide* side = CardSide::Of(owner_.screen(), backSide_)) side->ShowKindOf(*k.front);
 }
 
 void CardPresenter::FlipIn(Card c, float d) {

@@ -152,7 +152,7 @@ class CardPresenter {
   void PlayIn(const CardKind& k) const;
   // Tells the house rules' hook, if one is set (card_hooks.h).
   void Moment(CardMoment::Phase phase, const CardKind& k) const;
-  // Dresses the text side as the kind it turns up (see the .cpp).
+  // Dresses the text side as the kind it turns up (card_side.h).
   void ShowKindOnTextSide(const CardKind& k) const;
   bool TapMayHide(const CardKind& k) const;
   void Choose(const CardKind& k, const CardChoice& choice);

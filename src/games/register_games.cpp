@@ -1,8 +1,10 @@
 #include "games/register_games.h"
 
+#include "games/card_side.h"
 #include "games/group/group_widgets.h"
 
 void RegisterGamesBehaviours() {
+  RegisterCardSide();
   RegisterGroupWidgets();
   RegisterBeachBehaviours();
   RegisterHenBehaviours();

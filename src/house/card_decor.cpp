@@ -7,6 +7,7 @@
 #include "core/audio_emitter.h"
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "games/card_side.h"
 #include "house/card_mixer.h"
 #include "house/house_settings.h"
 
@@ -18,15 +19,6 @@ constexpr const char* kRingNode = "houseTimer";
 constexpr const char* kNoticeNode = "houseNotice";
 // The ring on the text side, right of the target badge, clear of the text.
 constexpr glm::vec3 kRingAt{206.0f, -316.0f, 0.0f};
-
-// The text side for easy reading (cards/back_hc_*: a 70 px head with the
-// kind's word on a White pill, the badge at the foot): the text at 1.3 times
-// the card's 46 px, in the box the side leaves it.
-constexpr float kEasyTextSize = 60.0f;
-constexpr glm::vec2 kEasyBox{528.0f, 576.0f};
-constexpr float kEasyTextY = 27.0f;
-constexpr float kEasyWordY = 355.0f, kEasyWordSize = 36.0f;
-constexpr float kEasyBadgeY = -322.0f;
 
 const char* ListOf(Card c) {
   switch (c) {
@@ -71,24 +63,8 @@ CardTimer* RingOf(const CardMoment& m, bool make) {
 }  // namespace
 
 void DressForEasyReading(const CardMoment& m) {
-  if (!m.backSide) return;
-  if (auto* side = m.backSide->Get<engine::Sprite>()) {
-    std::string name = side->CurrentName();
-    if (name.rfind("back_", 0) == 0 && name.rfind("back_hc", 0) != 0) name.insert(5, "hc_");
-    if (name == "back") name = "back_hc";
-    if (!side->SetSprite(name)) side->SetSprite("back_hc");
-  }
-  if (m.cardText) {
-    m.cardText->fontSize = kEasyTextSize;
-    m.cardText->box = kEasyBox;
-    m.cardText->node().position.y = kEasyTextY;
-  }
-  if (engine::Node* word = m.backSide->FindChild("kindWord")) {
-    word->position.y = kEasyWordY;
-    if (auto* label = word->Get<engine::TextLabel>()) label->fontSize = kEasyWordSize;
-  }
-  if (engine::Node* badge = m.backSide->FindChild("backsideTarget"))
-    badge->position.y = kEasyBadgeY;
+  if (CardSide* side = CardSide::Of(m.owner.screen(), m.backSide))
+    side->Select(HouseSettings::EasyRead() ? CardSide::Style::EasyRead : CardSide::Style::Written);
 }
 
 void OnCardMoment(const CardMoment& m) {
@@ -96,7 +72,7 @@ void OnCardMoment(const CardMoment& m) {
   const Game game = lm.GetGame();
   switch (m.phase) {
     case CardMoment::Phase::Coming: {
-      if (HouseSettings::EasyRead()) DressForEasyReading(m);
+      DressForEasyReading(m);
       if (CardTimer* ring = RingOf(m, false)) ring->Stop();
       const char* list = ListOf(m.card);
       std::string notice = list ? TakeNotice(game, list, lm.GetActiveLanguage()) : std::string();

@@ -26,7 +26,7 @@ namespace house {
 
 void OnCardMoment(const CardMoment& m);
 
-// The text side set for easy reading (or back as the layout has it).
+// The text side in the style the easy-to-read switch selects.
 void DressForEasyReading(const CardMoment& m);
 
 // The ring of the dare timer (layouts/house/timer_ring.json): a disc with
