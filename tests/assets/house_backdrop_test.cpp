@@ -86,13 +86,6 @@ class HouseBackdropTest : public testsupport::EngineTest {
     view_ = view;
     offscreen_.Draw(engine_->Live());
   }
-  bool TapNode(const std::string& name) {
-    engine::Node* n = engine_->Live()->FindOnScreen(name);
-    if (!n) return false;
-    glm::vec2 at = engine::Input::ToTopLeft(engine_->Live()->ScreenPointOf(*n));
-    Tap(at.x, at.y);
-    return true;
-  }
   void Type(const std::string& s) {
     engine::TextInput::FeedText(s);
     Frames(1);

@@ -112,14 +112,6 @@ class TextBackdropTest : public testsupport::EngineTest {
     readings_.push_back(reading);
   }
 
-  // Taps a node on the screen as a player would.
-  void TapNode(const std::string& name) {
-    engine::Node* n = engine_->Live()->FindOnScreen(name);
-    ASSERT_NE(n, nullptr) << name;
-    glm::vec2 at = engine::Input::ToTopLeft(engine_->Live()->ScreenPointOf(*n));
-    Tap(at.x, at.y);
-  }
-
   void SetLanguage(Language l) {
     if (LanguageManager::GetInstance().GetActiveLanguage() != l)
       LanguageManager::GetInstance().switchLanguage(l);
@@ -246,7 +238,7 @@ TEST_F(TextBackdropTest, BeachHintAndEveryCard) {
 // dialogs, with every player there is room for.
 TEST_F(TextBackdropTest, GroupGamesDialogsRowsAndPanels) {
   ASSERT_TRUE(offscreen_.Ok());
-  const char* kCast[] = {"Pirate", "Unicorn", "Rocker", "Diva",
+  const char* kCast[] = {"Pirate", "Unicorn",   "Rocker", "Diva",
                          "Wizard", "Astronaut", "Cowboy", "Mermaid"};
   struct Game {
     const char* scene;
@@ -260,14 +252,14 @@ TEST_F(TextBackdropTest, GroupGamesDialogsRowsAndPanels) {
       RunSeconds(0.5);
       if (engine_->Live()->FindOnScreen("jokersButton")) {
         Look(view + "mode");
-        TapNode("jokersButton");
+        EXPECT_TRUE(TapNode("jokersButton"));
       }
-      for (int i = 1; i < g.players; ++i) TapNode("MoreButton");
+      for (int i = 1; i < g.players; ++i) EXPECT_TRUE(TapNode("MoreButton"));
       Look(view + "players");
-      TapNode("NumberOfPlayersDoneButton");
+      EXPECT_TRUE(TapNode("NumberOfPlayersDoneButton"));
       Frames(1);
       Look(view + "characters");
-      for (int i = 0; i < g.players; ++i) TapNode(kCast[i]);
+      for (int i = 0; i < g.players; ++i) EXPECT_TRUE(TapNode(kCast[i]));
       RunSeconds(1.5);
       Look(view + "ready");
       engine::Node* lose = engine_->Live()->FindNode("playerLoseDialog");
@@ -290,7 +282,7 @@ TEST_F(TextBackdropTest, GroupGamesDialogsRowsAndPanels) {
       card();
       RunSeconds(2.0);
       Look(view + "card");
-      TapNode("payAJokerButton");
+      EXPECT_TRUE(TapNode("payAJokerButton"));
       RunSeconds(2.6);
       trouble();
       Look(view + "trouble");
@@ -309,8 +301,8 @@ TEST_F(TextBackdropTest, GroupGamesDialogsRowsAndPanels) {
     }
   }
   EXPECT_EQ(Failures(), "");
-  for (const char* part : {"mode", "players", "characters", "ready", "card", "trouble",
-                           "double", "losing player", "losing group"})
+  for (const char* part : {"mode", "players", "characters", "ready", "card", "trouble", "double",
+                           "losing player", "losing group"})
     EXPECT_FALSE(Measured(std::string("HenGameScreen (en) ") + part).empty()) << part;
   EXPECT_TRUE(Measured("FestivalGameScreen (nl) ready").count("jokers"));
   EXPECT_TRUE(Measured("PartyGameScreen (en) double").count("missionButtonLabel"));

@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/storage.h"
 #include "support/engine_fixture.h"
+#include "support/full_disk.h"
 
 namespace fs = std::filesystem;
 using engine::Settings;
@@ -42,15 +43,8 @@ TEST(Storage, FailedWriteLeavesTheOldFileWhole) {
 
   // A file-size limit makes the write fail part way, as a full disk would
   // (it works for root too, unlike a read-only folder).
-  struct rlimit old {};
-  getrlimit(RLIMIT_FSIZE, &old);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = 1024;
-  setrlimit(RLIMIT_FSIZE, &small);
-  bool ok = Storage::WriteFileAtomic(file, std::string(100000, 'x'));
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  bool ok = testsupport::WithFullDisk(
+      1024, [&] { return Storage::WriteFileAtomic(file, std::string(100000, 'x')); });
 
   EXPECT_FALSE(ok);
   EXPECT_EQ(*Storage::ReadFile(file), "the good old cards");

@@ -69,14 +69,6 @@ class GroupTest : public testsupport::EngineTest {
     return engine::Time::Now() - start;
   }
   engine::Node* OnScreen(const std::string& name) { return engine_->Live()->FindOnScreen(name); }
-  // Taps a node on the screen, as a player would; false when it is not there.
-  bool TapNode(const std::string& name) {
-    engine::Node* n = OnScreen(name);
-    if (!n) return false;
-    glm::vec2 at = engine::Input::ToTopLeft(engine_->Live()->ScreenPointOf(*n));
-    Tap(at.x, at.y);
-    return true;
-  }
   void TapTable() { Tap(300, 540); }
   std::vector<std::string> Sounds() const {
     auto* r = engine::Audio::Recorder();

@@ -13,6 +13,7 @@
 #include "engine/storage.h"
 #include "house/own_cards.h"
 #include "support/engine_fixture.h"
+#include "support/full_disk.h"
 
 namespace {
 using house::DeckResult;
@@ -114,15 +115,7 @@ TEST(DeckFile, AnImportThatCanNotBeStoredPutsBackWhatItWrote) {
         return texts;
       }() +
       "]}]}";
-  struct rlimit old {};
-  getrlimit(RLIMIT_FSIZE, &old);
-  auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = 1024;
-  setrlimit(RLIMIT_FSIZE, &small);
-  DeckResult r = house::ImportDeckText(deck);
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, handler);
+  DeckResult r = testsupport::WithFullDisk(1024, [&] { return house::ImportDeckText(deck); });
   EXPECT_EQ(r.outcome, Outcome::CannotWrite);
   auto after = Snapshot();
   EXPECT_EQ(after[OwnCards::FileOf(Game::Hen, "truth", Language::en).string()],

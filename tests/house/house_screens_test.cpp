@@ -18,6 +18,7 @@
 #include "house/my_cards_screen.h"
 #include "house/own_cards.h"
 #include "support/engine_fixture.h"
+#include "support/full_disk.h"
 
 namespace {
 using house::CardSource;
@@ -30,13 +31,6 @@ class HouseScreens : public testsupport::EngineTest {
     RegisterBehaviours();
     RegisterScenes(*engine_, false);
     house::InstallHouseRules();
-  }
-  bool TapNode(const std::string& name) {
-    engine::Node* n = engine_->Live()->FindOnScreen(name);
-    if (!n) return false;
-    glm::vec2 at = engine::Input::ToTopLeft(engine_->Live()->ScreenPointOf(*n));
-    Tap(at.x, at.y);
-    return true;
   }
   std::string Label(const std::string& node) {
     engine::Node* n = engine_->Live()->FindNode(node);
@@ -146,15 +140,7 @@ TEST_F(MyCards, AFullDiskWhileSavingKeepsTheOldFile) {
   Add("The old card.");
   ASSERT_TRUE(TapNode("addButton"));
   Type(std::string(40, 'a') + " " + std::string(40, 'b'));
-  struct rlimit old {};
-  getrlimit(RLIMIT_FSIZE, &old);
-  auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = 32;
-  setrlimit(RLIMIT_FSIZE, &small);
-  ASSERT_TRUE(TapNode("saveButton"));
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, handler);
+  ASSERT_TRUE(testsupport::WithFullDisk(32, [&] { return TapNode("saveButton"); }));
   EXPECT_EQ(Label("editorMessage"), "Could not save: nothing was changed.");
   EXPECT_TRUE(engine_->Live()->FindOnScreen("editorDialog")) << "the text is still there to save";
   EXPECT_EQ(Stored(), std::vector<std::string>{"The old card."});

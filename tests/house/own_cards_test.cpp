@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/storage.h"
 #include "engine/widgets.h"
+#include "support/full_disk.h"
 
 namespace {
 using house::CheckCardText;
@@ -20,19 +21,10 @@ using house::CleanCardText;
 using house::OwnCards;
 using house::TextProblem;
 
-// A write that fails part way, as on a full disk (see the storage tests).
+// A write that fails part way, as on a full disk.
 template <typename F>
 auto WithFullDisk(F f) {
-  struct rlimit old {};
-  getrlimit(RLIMIT_FSIZE, &old);
-  auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = 16;
-  setrlimit(RLIMIT_FSIZE, &small);
-  auto result = f();
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, handler);
-  return result;
+  return testsupport::WithFullDisk(16, f);
 }
 
 TEST(OwnCards, TypedTextBecomesOneTidyLine) {

@@ -113,14 +113,14 @@ TEST_F(CarouselTest, SwipeOnAPictureSlidesAndDoesNotStartTheGame) {
 
 TEST_F(CarouselTest, SlideHidesAnOpenModeDialog) {
   OpenCarousel(1);
-  TapNode("festivalHelpButton");
+  TapNamed("festivalHelpButton");
   ASSERT_TRUE(NodeNamed("festivalDialog").activeSelf());
   SwipeLeftBy(-300);
   EXPECT_FALSE(NodeNamed("festivalDialog").activeSelf());
   // Opened while the strip moves, it closes when the slide ends: its buttons
   // would read the game centred then, not the one on the dialog.
   RunSeconds(0.3);
-  TapNode("festivalHelpButton");  // Festival's picture on its way out
+  TapNamed("festivalHelpButton");  // Festival's picture on its way out
   ASSERT_TRUE(NodeNamed("festivalDialog").activeSelf());
   RunSeconds(0.8);
   EXPECT_FALSE(NodeNamed("festivalDialog").activeSelf());
@@ -154,7 +154,7 @@ TEST_F(CarouselTest, GameButtonsOfBothMenusStartTheGameThroughItsLoadingScreen) 
         Show("MainMenuScene");
       }
       audio_->Clear();
-      TapNode(carousel ? c.carouselButton : c.menuButton);
+      TapNamed(carousel ? c.carouselButton : c.menuButton);
       EXPECT_TRUE(Clicked());
       EXPECT_EQ(engine_->LiveSceneName(), c.loading);
       EXPECT_EQ(LoadingManager::levelToLoad, std::string(GameName(c.game)) + "GameScreen");

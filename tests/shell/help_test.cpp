@@ -23,7 +23,7 @@ class HelpTest : public shelltest::ShellTest {
   }
   // Back from the help page: through the loading screen to the carousel.
   void GoBack(const char* expectedLoading) {
-    TapNode("backbutton");
+    TapNamed("backbutton");
     EXPECT_EQ(engine_->LiveSceneName(), expectedLoading);
     Frames(1);
     EXPECT_EQ(engine_->LiveSceneName(), "GamesMenuScene");
@@ -49,7 +49,7 @@ TEST_F(HelpTest, EveryPlayableGameAndModeHasItsPictureInBothLanguages) {
 TEST_F(HelpTest, ShotsOnlyGameOpensItsPageAtOnceAndTheCarouselReturnsToIt) {
   OpenCarouselOn(Game::Beach);
   audio_->Clear();
-  TapNode("beachHelpButton");
+  TapNamed("beachHelpButton");
   EXPECT_FALSE(Clicked());  // the help buttons make no click
   EXPECT_EQ(engine_->LiveSceneName(), "HelpScene");
   EXPECT_TRUE(log_.Contains("help_beach_shots_en"));
@@ -61,11 +61,11 @@ TEST_F(HelpTest, ShotsOnlyGameOpensItsPageAtOnceAndTheCarouselReturnsToIt) {
 TEST_F(HelpTest, ModeDialogOpensTheChosenModeInTheActiveLanguage) {
   LanguageManager::GetInstance().switchLanguage(Language::nl);
   OpenCarouselOn(Game::Hen);
-  TapNode("henHelpButton");
+  TapNamed("henHelpButton");
   ASSERT_TRUE(NodeNamed("henDialog").activeSelf());
   EXPECT_EQ(engine_->LiveSceneName(), "GamesMenuScene");
   audio_->Clear();
-  TapNode("henJokersButton");
+  TapNamed("henJokersButton");
   EXPECT_TRUE(Clicked());
   EXPECT_EQ(engine_->LiveSceneName(), "HelpScene");
   EXPECT_TRUE(log_.Contains("help_hen_jokers_nl"));
@@ -76,7 +76,7 @@ TEST_F(HelpTest, ModeDialogOpensTheChosenModeInTheActiveLanguage) {
 
 TEST_F(HelpTest, PartyOpensItsJokersPageWithoutADialog) {
   OpenCarouselOn(Game::Party);
-  TapNode("partyHelpButton");
+  TapNamed("partyHelpButton");
   EXPECT_EQ(engine_->LiveSceneName(), "HelpScene");
   EXPECT_TRUE(log_.Contains("help_party_jokers_en"));
   EXPECT_EQ(PlayerManager::GetInstance().lastGame, 4);
@@ -88,11 +88,11 @@ TEST_F(HelpTest, HelpAfterPlayingAGameShowsThatGame) {
   // Hen chosen from the main menu, the game left, the carousel opened: its
   // help must be Hen's, not whatever the help state held before.
   Show("MainMenuScene");
-  TapNode("HenButton");
+  TapNamed("HenButton");
   LoadingManager::levelToLoad.clear();
   OpenCarouselOn(GameAtCarouselIndex(PlayerManager::GetInstance().lastGame));
-  TapNode("henHelpButton");
-  TapNode("henShotsButton");
+  TapNamed("henHelpButton");
+  TapNamed("henShotsButton");
   EXPECT_TRUE(log_.Contains("help_hen_shots_en"));
 }
 

@@ -75,7 +75,7 @@ TEST_F(SplashTest, FinishedUpdateShowsDialogForOneSecondOrUntilTapped) {
     EXPECT_EQ(NodeNamed("dialogContent").Get<engine::TextLabel>()->Committed(),
               "Fresh cards have just arrived. Have fun!");
     double shown = engine::Time::Now();
-    if (tap) TapNode("dialog");
+    if (tap) TapNamed("dialog");
     ASSERT_TRUE(RunUntil("MainMenuScene", 2.0));
     double took = engine::Time::Now() - shown;
     if (tap) {
@@ -145,7 +145,7 @@ TEST_F(NavigationTest, BackButtonPassesThroughTheLoadingScreenOfItsKind) {
     back->target = "MainMenuScene";
     log_.Clear();
     audio_->Clear();
-    TapNode("backbutton");
+    TapNamed("backbutton");
     EXPECT_TRUE(Clicked());
     EXPECT_EQ(engine_->LiveSceneName(), c.loading);
     EXPECT_EQ(LoadingManager::gameType, c.kind);
@@ -160,7 +160,7 @@ TEST_F(NavigationTest, BackButtonOfUnknownKindOnlyClicks) {
   Show("AboutUsScene");
   auto* back = engine_->Live()->FindBehaviour<BackButton>();
   back->gameType = static_cast<GameType>(9);
-  TapNode("backButton");
+  TapNamed("backButton");
   Frames(2);
   EXPECT_TRUE(Clicked());
   EXPECT_EQ(engine_->LiveSceneName(), "AboutUsScene");
@@ -185,7 +185,7 @@ TEST_F(NavigationTest, MenuPagesGoThroughTheGenericLoadingScreen) {
     SCOPED_TRACE(c.button);
     Show("MainMenuScene");
     audio_->Clear();
-    TapNode(c.button);
+    TapNamed(c.button);
     EXPECT_TRUE(Clicked());
     EXPECT_EQ(engine_->LiveSceneName(), "LoadingScene");
     EXPECT_EQ(LoadingManager::levelToLoad, c.page);

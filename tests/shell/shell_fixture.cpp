@@ -56,9 +56,8 @@ engine::Node& ShellTest::NodeNamed(const std::string& name) {
   return *n;
 }
 
-void ShellTest::TapNode(const std::string& name) {
-  glm::vec2 p = engine::Input::ToTopLeft(engine_->Live()->ScreenPointOf(NodeNamed(name)));
-  Tap(p.x, p.y);
+void ShellTest::TapNamed(const std::string& name) {
+  TapAt(NodeNamed(name));
 }
 
 void ShellTest::Swipe(glm::vec2 a, glm::vec2 b, int steps) {

@@ -12,8 +12,8 @@
 #include "engine/pictures.h"
 #include "engine/storage.h"
 #include "engine/widgets.h"
-#include "shell/blink.h"
 #include "games/group/group_widgets.h"
+#include "shell/blink.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -30,11 +30,11 @@ TEST_F(WidgetTest, SoundSwitchFlipsAndItsPictureFollows) {
   auto* sprite = NodeNamed("soundButton").Get<engine::Sprite>();
   EXPECT_EQ(sprite->CurrentName(), "sound on");
   audio_->Clear();
-  TapNode("soundButton");
+  TapNamed("soundButton");
   EXPECT_FALSE(AudioManager::soundEnabled);
   EXPECT_EQ(sprite->CurrentName(), "sound off");
   EXPECT_EQ(audio_->MasterVolume(), 0.0f);
-  TapNode("soundButton");
+  TapNamed("soundButton");
   EXPECT_TRUE(AudioManager::soundEnabled);
   EXPECT_EQ(sprite->CurrentName(), "sound on");
   EXPECT_FALSE(Clicked());  // the switch itself makes no click
@@ -45,7 +45,7 @@ TEST_F(WidgetTest, LanguageSwitchRelabelsTheMenuAtOnce) {
   Show("MainMenuScene");
   EXPECT_EQ(Label("languageName"), "NEDERLANDS");  // the language in use
   EXPECT_EQ(Label("GamesButtonLabel"), "ALLE SPELLEN");
-  TapNode("languageButton");
+  TapNamed("languageButton");
   EXPECT_EQ(LanguageManager::GetInstance().GetActiveLanguage(), Language::en);
   EXPECT_EQ(Label("languageName"), "ENGLISH");
   EXPECT_EQ(Label("GamesButtonLabel"), "ALL GAMES");
@@ -59,12 +59,12 @@ TEST_F(WidgetTest, WebsiteButtonOpensOnlyAConfiguredAddress) {
     return true;
   });
   Show("AboutUsScene");
-  TapNode("websiteButton");
+  TapNamed("websiteButton");
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(log_.Count("No website address is set"), 1);
 
   engine::Settings::SetOverride("website-url", "https://example.org/party");
-  TapNode("websiteButton");
+  TapNamed("websiteButton");
   EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/party"});
   EXPECT_FALSE(Clicked());
   engine::Browser::SetOpener({});

@@ -55,4 +55,15 @@ void EngineTest::Tap(float x, float y) {
   Frames(1);
 }
 
+void EngineTest::TapAt(const engine::Node& n) {
+  glm::vec2 at = engine::Input::ToTopLeft(engine_->Live()->ScreenPointOf(n));
+  Tap(at.x, at.y);
+}
+
+bool EngineTest::TapNode(const std::string& name) {
+  engine::Node* n = engine_->Live()->FindOnScreen(name);
+  if (n) TapAt(*n);
+  return n != nullptr;
+}
+
 }  // namespace testsupport

@@ -29,6 +29,10 @@ class EngineTest : public ::testing::Test {
   void Frames(int n);
   void RunSeconds(double s);
   void Tap(float x, float y);  // top-left design pixels: press frame, release frame
+  // Taps the centre of a node, as a player would, wherever it is.
+  void TapAt(const engine::Node& n);
+  // Taps the visible node of that name; false when there is none on screen.
+  bool TapNode(const std::string& name);
 
   std::unique_ptr<engine::Engine> engine_;
   engine::LogCapture log_;
