@@ -1,4 +1,5 @@
 #pragma once
+#include <type_traits>
 // The Hen and Festival screens as shipped, on a test clock, with the steps a
 // group goes through: the mode, the number of players, the characters.
 #include <string>
@@ -55,6 +56,11 @@ class GroupTest : public testsupport::EngineTest {
     RunSeconds(1.5);  // the die lands
     if (auto* r = engine::Audio::Recorder()) r->Clear();
   }
+
+  // Party plays with jokers only, and calls its Truth and Dare Mystery and Mission.
+  static constexpr bool kJokersOnly = std::is_same_v<Game, PartyGameSceneScript>;
+  static Card TruthKind() { return kJokersOnly ? Card::Mystery : Card::Truth; }
+  static Card DareKind() { return kJokersOnly ? Card::Mission : Card::Dare; }
 
   State S() const { return game_->gameState(); }
   // The state a kind is in while on display, coming in or leaving.

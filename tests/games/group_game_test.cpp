@@ -1,6 +1,7 @@
-// Hen and Festival: the same rules on two tables. Each test runs on both
-// screens; the group layer's own rules (the character choice, the target
-// buttons, the joker consequences) are checked through them.
+// Hen, Festival and Party: the same rules on three tables. Each test runs on
+// every screen; the group layer's own rules (the character choice, the target
+// buttons, the joker consequences) are checked through them. Party has no
+// Shots mode, so the Shots-mode cases skip it.
 #include <gtest/gtest.h>
 
 #include "dice_helpers.h"
@@ -23,10 +24,11 @@ using gamestest::GroupTest;
 
 template <typename Game>
 class GroupGameTest : public GroupTest<Game> {};
-using Games = ::testing::Types<HenGameSceneScript, FestivalGameSceneScript>;
+using Games = ::testing::Types<HenGameSceneScript, FestivalGameSceneScript, PartyGameSceneScript>;
 TYPED_TEST_SUITE(GroupGameTest, Games);
 
 TYPED_TEST(GroupGameTest, EachFaceShowsItsCardInShotsMode) {
+  if constexpr (TestFixture::kJokersOnly) GTEST_SKIP() << "no Shots mode";
   using State = typename TestFixture::State;
   this->PlayShots();
   for (Card c : {Card::Truth, Card::Dare, Card::Go, Card::Battle, Card::Trouble, Card::Double}) {
@@ -53,6 +55,7 @@ TYPED_TEST(GroupGameTest, EachFaceShowsItsCardInShotsMode) {
 // the shots choice or the completed character choice; a release on a dialog
 // button never throws it.
 TYPED_TEST(GroupGameTest, TheDieIsLockedUntilThePlayersAreReady) {
+  if constexpr (TestFixture::kJokersOnly) GTEST_SKIP() << "no Shots mode";
   int throws = 0;
   this->dice_->DiceThrown.Add([&](DiceSwipeControl&, const DiceEventArgs&) { ++throws; });
   this->RunSeconds(2.0);
@@ -236,7 +239,10 @@ TYPED_TEST(GroupGameTest, TroubleAndDoublePanelsInJokersMode) {
     EXPECT_EQ(this->S(), this->Shown(card)) << "straight on display";
     EXPECT_EQ(first->jokers, after);
     EXPECT_NE(this->OnScreen(panel), nullptr);
-    EXPECT_EQ(this->engine_->Live()->FindNode(panel)->position, layoutAt);
+    // Party's panels sit where its own layout has them.
+    if constexpr (!TestFixture::kJokersOnly) {
+      EXPECT_EQ(this->engine_->Live()->FindNode(panel)->position, layoutAt);
+    }
     EXPECT_TRUE(this->Sounds().empty()) << "no card, no sound";
     this->TapTable();
     EXPECT_EQ(this->S(), State::Idle);
@@ -267,6 +273,8 @@ TYPED_TEST(GroupGameTest, JokerPanelsShowAndHideIdempotently) {
 // away, the release takes the joker from whoever pressed, and the turn passes
 // when the card has left. The button shows only with those cards.
 TYPED_TEST(GroupGameTest, PayingAJokerSkipsATruthOrDare) {
+  if constexpr (TestFixture::kJokersOnly)
+    GTEST_SKIP() << "Party shows pay-a-joker all game (its own tests)";
   using State = typename TestFixture::State;
   this->PlayJokers(3);
   EXPECT_EQ(this->OnScreen("payAJokerButton"), nullptr) << "hidden in Idle";
@@ -313,8 +321,8 @@ TYPED_TEST(GroupGameTest, TheHighlightFollowsTheTurn) {
   EXPECT_EQ(lit(), std::vector<int>{1});
   EXPECT_EQ(this->game_->playerAvatarDict[1]->CurrentName(), "avatar_pirate_active");
   for (int next : {2, 3, 1}) {
-    this->StopDieOn(this->FaceOf(Card::Truth));
-    ASSERT_GE(this->Until(this->Shown(Card::Truth)), 0.0);
+    this->StopDieOn(this->FaceOf(this->TruthKind()));
+    ASSERT_GE(this->Until(this->Shown(this->TruthKind())), 0.0);
     this->TapTable();
     ASSERT_GE(this->Until(State::Idle), 0.0);
     this->Frames(1);
@@ -326,6 +334,7 @@ TYPED_TEST(GroupGameTest, TheHighlightFollowsTheTurn) {
 // act only while it is on display, and a tap in that second puts the chosen
 // card in place with the Double card gone, so one card is on the screen.
 TYPED_TEST(GroupGameTest, DoubleCardButtonsInShotsMode) {
+  if constexpr (TestFixture::kJokersOnly) GTEST_SKIP() << "no Shots mode";
   using State = typename TestFixture::State;
   this->PlayShots();
   this->StopDieOn(this->FaceOf(Card::Double));
@@ -362,6 +371,7 @@ TYPED_TEST(GroupGameTest, DoubleCardButtonsInShotsMode) {
 }
 
 TYPED_TEST(GroupGameTest, TheTroubleCardChangesItsPictureInShotsMode) {
+  if constexpr (TestFixture::kJokersOnly) GTEST_SKIP() << "no Shots mode";
   using State = typename TestFixture::State;
   this->PlayShots();
   this->StopDieOn(this->FaceOf(Card::Trouble));
@@ -382,6 +392,7 @@ TYPED_TEST(GroupGameTest, TheTroubleCardChangesItsPictureInShotsMode) {
 // The die is armed only if the game is idle when the wait ends, so a card is
 // never on display with the die throwable.
 TYPED_TEST(GroupGameTest, TheDieIsArmedOnlyWhenIdle) {
+  if constexpr (TestFixture::kJokersOnly) GTEST_SKIP() << "no Shots mode";
   this->PlayShots();
   this->dice_->isDiceThrowable = false;
   this->game_->ActivateDiceAfterDelay(1.0f);
@@ -437,6 +448,7 @@ TYPED_TEST(GroupGameTest, TheCharacterDialogMustHoldEnoughCharacters) {
 TYPED_TEST(GroupGameTest, RandomTapsNeverWedgeTheGame) {
   using State = typename TestFixture::State;
   for (bool jokers : {false, true}) {
+    if (!jokers && TestFixture::kJokersOnly) continue;
     this->Reopen();
     jokers ? this->PlayJokers(4) : this->PlayShots();
     std::mt19937 rng(jokers ? 7 : 8);
