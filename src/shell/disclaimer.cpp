@@ -4,9 +4,14 @@
 #include "engine/storage.h"
 #include "shell/scene_flow.h"
 
+void Disclaimer::Bind(engine::FieldBinder& b) {
+  button_ = engine::OwnButton(b, node(), "Disclaimer");
+}
+
 void Disclaimer::Start() {
   startTime = float(engine::Time::Now());
   if (engine::Settings::Has(kSetting)) node().SetActive(false);
+  button_->Pressed.Add([this](engine::Button&) { node().SetActive(false); });
 }
 
 void Disclaimer::Update() {

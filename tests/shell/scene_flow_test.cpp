@@ -249,4 +249,19 @@ TEST_F(DisclaimerTest, OverlayShowsThreeSecondsUntilThePageWasRead) {
   EXPECT_FALSE(NodeNamed("disclaimerOverlay").activeSelf());
 }
 
+// A tap on the overlay closes it early, and the game tile under it (Beach at
+// 960, 560) acts on neither the press nor its release.
+TEST_F(DisclaimerTest, ATapClosesTheOverlayAndStartsNothingUnderIt) {
+  Show("MainMenuScene");
+  RunSeconds(0.5);
+  Tap(960, 560);
+  EXPECT_FALSE(NodeNamed("disclaimerOverlay").activeSelf());
+  RunSeconds(1.0);
+  EXPECT_EQ(engine_->LiveSceneName(), "MainMenuScene");
+  // Once it has gone, the same tap starts the game.
+  Tap(960, 560);
+  RunSeconds(0.5);
+  EXPECT_NE(engine_->LiveSceneName(), "MainMenuScene");
+}
+
 }  // namespace

@@ -9,6 +9,8 @@ seeded, so the same script always sees the same cards. Usage:
 write_group_scripts.py"""
 import os
 
+from menu_notice import close_notice_before_taps
+
 here = os.path.dirname(os.path.abspath(__file__))
 NAMES = ["Pirate", "Unicorn", "Rocker", "Diva", "Wizard", "Astronaut", "Cowboy", "Mermaid"]
 SWIPES = ["960 800 1000 300 0.2", "700 900 1200 350 0.25", "1300 850 800 300 0.15",
@@ -62,4 +64,4 @@ for lang in ("en", "nl"):
     out += game(lang, "party_5", "Party", 5, "jokers", 3, True)
     out += game(lang, "party_8", "Party", 8, "jokers", 1, False)
     with open(os.path.join(here, "group_%s.txt" % lang), "w") as f:
-        f.write("\n".join(out) + "\n")
+        f.write("\n".join(close_notice_before_taps(out)) + "\n")

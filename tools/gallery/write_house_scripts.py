@@ -15,6 +15,8 @@ Each starts on the main menu (--screen MainMenuScene); the Dutch ones switch
 the language first. Usage: write_house_scripts.py"""
 import os
 
+from menu_notice import close_notice_before_taps
+
 here = os.path.dirname(os.path.abspath(__file__))
 TEXTS = {
     "en": ["Walk like a crab to the door and back.", "Talk like a pirate until your next turn.",
@@ -99,4 +101,4 @@ def timer(lang):
 for lang in ("en", "nl"):
     for name, make in (("cards", cards), ("names", names), ("timer", timer)):
         with open(os.path.join(here, "house_%s_%s.txt" % (name, lang)), "w") as f:
-            f.write("\n".join(make(lang)) + "\n")
+            f.write("\n".join(close_notice_before_taps(make(lang))) + "\n")
