@@ -97,6 +97,7 @@ BottleSpin::Ray BottleSpin::RayAtPointer() const {
 
 void BottleSpin::StartDrag(double now) {
   bottleState = BottleState::Pushing;
+  restAngle_ = BottleAngle();
   measureStart = now;
   startAngle = PointerAngle();
   flick_.Reset();
@@ -122,8 +123,6 @@ void BottleSpin::DragStep(double now) {
 }
 
 void BottleSpin::EndMeasurement() {
-  bottleState = BottleState::Spinning;
-  SpinStarted();
   // The flick: the wrapped travel of the drag's last moments gives both the
   // speed and the way it turns.
   const float flick = flick_.Speed();
@@ -138,10 +137,16 @@ void BottleSpin::EndMeasurement() {
   spinningTime = 3.0f;
   if (std::abs(rotationSpeed) < spin::kMinSpinSpeed) {
     // A press and release, or a drag that stopped before it was let go: no
-    // spin; the sector under the bottle gives the card.
-    Settle();
+    // spin and no card; the bottle goes back to where it rested.
+    rotationSpeed = 0.0f;
+    SetBottleAngle(restAngle_);
+    bottleState = BottleState::Idle;
+    UpdateWheelState();
+    SpinCancelled();
     return;
   }
+  bottleState = BottleState::Spinning;
+  SpinStarted();
   std::mt19937 gen = engine::Random::NewGenerator();
   const spin::SectorDraw& row =
       spin::kSectorDraws[size_t(std::uniform_int_distribution<int>(0, 4)(gen))];

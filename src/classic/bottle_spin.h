@@ -40,8 +40,9 @@ class BottleSpin {
 
   // The glowing sector follows the bottle's angle.
   void UpdateWheelState();
-  // The drag has ended: the spin starts with the flick's speed (a press
-  // that did not flick rests at once, on the sector under the bottle).
+  // The drag has ended: the spin starts with the flick's speed. A press let
+  // go slower than a spin brings nothing: the bottle goes back to where it
+  // rested, so a still tap can not pick a sector.
   void EndMeasurement();
   // A press while the bottle turns: it stops at targetRotation.
   void StopSpin();
@@ -61,6 +62,8 @@ class BottleSpin {
 
   // What the owner decides.
   virtual bool MayTakeBottle(double now) const = 0;
+  // A press let go without a flick: the bottle is back where it rested.
+  virtual void SpinCancelled() = 0;
   // A press that could not take the bottle.
   virtual void PressElsewhere(double now) = 0;
   virtual void SpinStarted() = 0;
@@ -80,6 +83,7 @@ class BottleSpin {
   // The spin is over: the bottle rests and the owner hears of it.
   void Settle();
 
+  float restAngle_ = 0.0f;  // where the bottle rested when the press took it
   engine::Node* wheel_ = nullptr;
   engine::Sprite* face_ = nullptr;
   AudioEmitter* audio_ = nullptr;

@@ -11,6 +11,7 @@ Wheel::Wheel() : GameStateCards(TurnStage::Idle, GameStateNames()) {}
 
 void Wheel::Bind(engine::FieldBinder& b) {
   BindSpin(b, node());
+  b.Object("spinHint", spinHint);
   BindTextSide(b);
   BindGameStateCards(b);
 }
@@ -21,6 +22,16 @@ void Wheel::Start() {
   // buttons play no click.
   AddGameStateCards([this] { SetStage(TurnStage::Idle); }, false);
   StartSpin(screen(), audioEmitter);
+}
+
+void Wheel::Update() {
+  SpinUpdate();
+  UpdateHint();
+}
+
+void Wheel::UpdateHint() {
+  const bool atRest = bottleState == BottleState::Idle && Is(TurnStage::Idle);
+  if (spinHint && spinHint->activeSelf() != atRest) spinHint->SetActive(atRest);
 }
 
 bool Wheel::MayTakeBottle(double now) const {

@@ -13,7 +13,10 @@ class Wheel : public GameStateCards<CardGame<GameState>>, public BottleSpin {
 
   void Bind(engine::FieldBinder& b) override;
   void Start() override;
-  void Update() override { SpinUpdate(); }
+  void Update() override;
+
+  // "Drag the bottle to spin it", shown while the bottle rests and no card is up.
+  engine::Node* spinHint = nullptr;
 
   // The card of the sector under the bottle.
   void EndSpin();
@@ -23,5 +26,8 @@ class Wheel : public GameStateCards<CardGame<GameState>>, public BottleSpin {
   // A press while the bottle turns stops it; else it goes to the cards.
   void PressElsewhere(double now) override;
   void SpinStarted() override { SetStage(TurnStage::Spinning); }
+  void SpinCancelled() override { SetStage(TurnStage::Idle); }
+  // The hint shows while the bottle may be taken.
+  void UpdateHint();
   void SpinEnded() override;
 };

@@ -98,32 +98,33 @@ TEST_F(WheelTest, DragsSpinTheWayOfTheFlickAndStopByThemselves) {
   }
 }
 
-// A press and release without a flick: no spin; the card of the sector under
-// the bottle at once. Pointer angles below 0 (the bottom and right of the
-// wheel) used to spin by 360 degrees over the length of the press.
-TEST_F(WheelTest, APressWithoutAFlickShowsTheCardUnderTheBottleAtOnce) {
+// A press and release without a flick (held still, or let go slower than a
+// spin) brings no card: the bottle goes back to where it rested and the hint
+// shows again, so a still tap can not choose a sector. Pointer angles below 0
+// (the bottom and right of the wheel) used to spin by 360 degrees over the
+// length of the press.
+TEST_F(WheelTest, APressWithoutAFlickBringsNoCard) {
   struct Case {
     float at;
     double hold;
-    GameState card;
   };
-  const Case cases[] = {
-      {0.0f, 0.0, GameState::Go_IN},       {200.0f, 0.3, GameState::Shot_IN},
-      {300.0f, 0.05, GameState::Truth_IN}, {130.0f, 1.0, GameState::Snitch_IN},
-      {60.0f, 0.2, GameState::Dare_IN},
-  };
+  const Case cases[] = {{0.0f, 0.0}, {200.0f, 0.3}, {300.0f, 0.05}, {130.0f, 1.0}, {60.0f, 0.2}};
   for (const auto& c : cases) {
     Reopen();
     log_.Clear();
+    const float rest = wheel_->BottleAngle();
+    ASSERT_TRUE(wheel_->spinHint->activeSelf());
     Press(c.at);
     EXPECT_EQ(Bottle(), BottleState::Pushing) << c.at;
+    EXPECT_FALSE(wheel_->spinHint->activeSelf()) << "no hint under the finger";
     RunSeconds(c.hold);
     Release();
     EXPECT_EQ(Bottle(), BottleState::Idle) << c.at;
     EXPECT_EQ(wheel_->rotationSpeed, 0.0f) << c.at;
-    EXPECT_NEAR(wheel_->BottleAngle(), c.at, 1e-3) << c.at;
-    EXPECT_EQ(State(), c.card) << c.at;
-    EXPECT_TRUE(log_.Contains("CW")) << "a drag that did not move counts as clockwise";
+    EXPECT_NEAR(wheel_->BottleAngle(), rest, 1e-3) << c.at;
+    RunSeconds(3.0);
+    EXPECT_EQ(State(), GameState::Idle) << c.at;
+    EXPECT_TRUE(wheel_->spinHint->activeSelf()) << c.at;
     for (auto& s : Sounds()) EXPECT_NE(s, "SpinningClip") << c.at;
   }
 }
@@ -262,7 +263,8 @@ TEST_F(WheelTest, AWheelWithoutAColliderGetsOneOfItsFacesSize) {
        "sprite":{"collection":"classic","name":"Wheel-hd","size":[1.9,1.9]},
        "collider":{"size":[1,1,1]},
        "behaviours":[{"type":"Wheel","fields":{"viewCamera":"cam"}}]},
-      {"name":"bottleSprite"},{"name":"audioEmitter","behaviours":[{"type":"AudioEmitter"}]},
+      {"name":"bottleSprite"},{"name":"spinHint"},
+      {"name":"audioEmitter","behaviours":[{"type":"AudioEmitter"}]},
       {"include":"parts/cards.json"},{"include":"parts/shot_and_snitch.json"}]})";
   AddLayoutScene("SmallWheel", layout);
   auto& screen = Open("SmallWheel");

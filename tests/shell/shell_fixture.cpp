@@ -57,6 +57,8 @@ engine::Node& ShellTest::NodeNamed(const std::string& name) {
 }
 
 void ShellTest::TapNamed(const std::string& name) {
+  // The main menu's first-run notice takes the first tap, as a player sees.
+  if (engine::Node* notice = engine_->Live()->FindOnScreen("disclaimerOverlay")) TapAt(*notice);
   TapAt(NodeNamed(name));
 }
 

@@ -21,7 +21,8 @@ class ShellTest : public testsupport::EngineTest {
   engine::Screen& Show(const std::string& scene);
   engine::Node& NodeNamed(const std::string& name);
   // Taps the centre of a node as drawn.
-  // Taps the node of that name wherever it is (also on its way out).
+  // Taps the node of that name wherever it is (also on its way out), after
+  // the main menu's notice, which takes the first tap while it is up.
   void TapNamed(const std::string& name);
   // Press at a, move to b in `steps` frames, release at b (top-left pixels).
   void Swipe(glm::vec2 a, glm::vec2 b, int steps = 6);
