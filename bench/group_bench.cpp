@@ -30,8 +30,10 @@ struct GroupScreen {
     Frames(30);
     // Jokers, eight players, every character picked.
     Tap("jokersButton");  // (Party has no mode choice)
+    Frames(18);           // a dialog that opens as another closes waits a quarter second
     for (int i = 1; i < 8; ++i) Tap("MoreButton");
     Tap("NumberOfPlayersDoneButton");
+    Frames(18);
     for (const char* c :
          {"Pirate", "Unicorn", "Rocker", "Diva", "Wizard", "Astronaut", "Cowboy", "Mermaid"})
       Tap(c);

@@ -5,7 +5,7 @@
 namespace text {
 namespace {
 // Index i holds the name of text i.
-constexpr std::array<std::string_view, 104> kNames = {
+constexpr std::array<std::string_view, 105> kNames = {
     "GameTitle",
     "AllGames",
     "AboutUs",
@@ -110,6 +110,7 @@ constexpr std::array<std::string_view, 104> kNames = {
     "TimerExplained",
     "Sure",
     "UnreadableList",
+    "MoreToPick",
 };
 }  // namespace
 

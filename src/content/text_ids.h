@@ -114,6 +114,7 @@ enum Id : int32_t {
   kTimerExplained = 101,
   kSure = 102,
   kUnreadableList = 103,
+  kMoreToPick = 104,
 };
 
 // The text of a layout's name ("Back" -> kBack); nothing for an unknown name.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/camera.h"
+#include "engine/clock.h"
 #include "engine/display.h"
 #include "engine/input.h"
 #include "engine/widgets.h"
@@ -153,6 +154,10 @@ void Screen::DispatchButtons() {
   };
   if (Input::PointerPressed()) {
     pressedButton_ = hit(Input::PressPosition());
+    if (pressedButton_ && pressedButton_->IgnoresPresses(Time::Now())) {
+      Input::MarkPressOnButton();
+      pressedButton_ = nullptr;
+    }
     if (pressedButton_) {
       Input::MarkPressOnButton();
       pressedButton_->SetDown(true);

@@ -66,9 +66,15 @@ class Button : public Component {
 
   bool IsDown() const { return down_; }
   void SetDown(bool d) { down_ = d; }
+  // A button that has just appeared under a finger takes no press that
+  // begins before `until` (seconds since launch): it swallows it, so the
+  // second tap of a double tap on the button before it acts on neither.
+  void IgnorePressesUntil(double until) { ignoreUntil_ = until; }
+  bool IgnoresPresses(double now) const { return now < ignoreUntil_; }
 
  private:
   bool down_ = false;
+  double ignoreUntil_ = -1.0;
 };
 
 // Number of UTF-8 characters in s.

@@ -189,9 +189,10 @@ TEST_F(HouseBackdropTest, NamesDialogTagsRingAndNotice) {
     Show("FestivalGameScreen");
     RunSeconds(0.5);
     ASSERT_TRUE(TapNode("jokersButton"));
+    RunSeconds(0.3);
     for (int i = 1; i < 8; ++i) ASSERT_TRUE(TapNode("MoreButton"));
     ASSERT_TRUE(TapNode("NumberOfPlayersDoneButton"));
-    Frames(1);
+    RunSeconds(0.3);
     for (const char* c : kCast) ASSERT_TRUE(TapNode(c)) << c;
     Frames(2);
     Type("Wolfeschlegelsteinhausenbergerdorff");

@@ -253,11 +253,12 @@ TEST_F(TextBackdropTest, GroupGamesDialogsRowsAndPanels) {
       if (engine_->Live()->FindOnScreen("jokersButton")) {
         Look(view + "mode");
         EXPECT_TRUE(TapNode("jokersButton"));
+        RunSeconds(0.3);
       }
       for (int i = 1; i < g.players; ++i) EXPECT_TRUE(TapNode("MoreButton"));
       Look(view + "players");
       EXPECT_TRUE(TapNode("NumberOfPlayersDoneButton"));
-      Frames(1);
+      RunSeconds(0.3);
       Look(view + "characters");
       for (int i = 0; i < g.players; ++i) EXPECT_TRUE(TapNode(kCast[i]));
       RunSeconds(1.5);

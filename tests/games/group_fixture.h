@@ -92,10 +92,11 @@ class GroupTest : public testsupport::EngineTest {
     if (picks.empty()) picks.assign(kAll, kAll + n);
     if (OnScreen("jokersButton")) {
       ASSERT_TRUE(TapNode("jokersButton"));
+      RunSeconds(0.3);
     }
     for (int i = 1; i < n; ++i) ASSERT_TRUE(TapNode("MoreButton"));
     ASSERT_TRUE(TapNode("NumberOfPlayersDoneButton"));
-    Frames(1);
+    RunSeconds(0.3);
     for (auto& p : picks) ASSERT_TRUE(TapNode(p)) << p;
     Frames(1);
     ASSERT_EQ(S(), State::Idle);

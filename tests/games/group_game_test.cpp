@@ -62,6 +62,7 @@ TYPED_TEST(GroupGameTest, TheDieIsLockedUntilThePlayersAreReady) {
   EXPECT_FALSE(this->dice_->isDiceThrowable) << "locked on the mode choice";
   this->TapTable();
   ASSERT_TRUE(this->TapNode("jokersButton"));
+  this->RunSeconds(0.3);
   ASSERT_TRUE(this->TapNode("MoreButton"));
   ASSERT_TRUE(this->TapNode("NumberOfPlayersDoneButton"));
   this->RunSeconds(2.0);
@@ -81,10 +82,12 @@ TYPED_TEST(GroupGameTest, TheDieIsLockedUntilThePlayersAreReady) {
   EXPECT_EQ(throws, 0);
 }
 
-// The character prompt: the first half of the picks (rounded up) go to group
-// 1, the rest to group 2; the group sound plays at each switch but not when
-// the first prompt replaces the initial text; an un-picked tile no longer
-// counts, and when picked again takes the group of that moment.
+// The character prompt: a pick joins group 1 while it has fewer than its half
+// (the larger half), else group 2, so the groups always end at those sizes;
+// an un-picked tile frees its group's place, and when picked again takes the
+// group of that moment. The group sound plays at each switch of the prompt
+// but not when the first prompt replaces the initial text, and under the
+// prompt the count of picks the group has left.
 using HenChoiceTest = GroupTest<HenGameSceneScript>;
 TEST_F(HenChoiceTest, GroupsFollowTheCountOfPicks) {
   struct Case {
@@ -105,14 +108,24 @@ TEST_F(HenChoiceTest, GroupsFollowTheCountOfPicks) {
        {"Pirate", "Unicorn", "Rocker", "Rocker", "Unicorn", "Diva", "Wizard", "Cowboy"},
        {1, 1, 2, 2},
        3},
+      // Group 1's Pirate let go once group 2 has begun: the next pick fills
+      // group 1 again, not a third place in group 2 (Unicorn alone against
+      // three before).
+      {4, {"Pirate", "Unicorn", "Rocker", "Pirate", "Diva", "Wizard"}, {1, 2, 1, 2}, 3},
+      {6,
+       {"Pirate", "Unicorn", "Rocker", "Diva", "Unicorn", "Wizard", "Cowboy", "Mermaid"},
+       {1, 1, 2, 1, 2, 2},
+       3},
   };
   for (const auto& c : cases) {
     Reopen();
     ASSERT_TRUE(TapNode("jokersButton"));
+    RunSeconds(0.3);
     for (int i = 1; i < c.players; ++i) ASSERT_TRUE(TapNode("MoreButton"));
     ASSERT_TRUE(TapNode("NumberOfPlayersDoneButton"));
-    Frames(1);
+    RunSeconds(0.3);
     EXPECT_NE(game_->chooseCharactersTextMesh->Committed(), "Choose your characters");
+    EXPECT_EQ(game_->pickCount->Committed(), std::to_string((c.players + 1) / 2) + " more to pick");
     for (auto& name : c.taps) ASSERT_TRUE(TapNode(name)) << name;
     Frames(1);
     auto sounds = Sounds();
@@ -127,36 +140,59 @@ TEST_F(HenChoiceTest, GroupsFollowTheCountOfPicks) {
   }
 }
 
-// Both rules for every number of players, against the tables the game's
-// layout was drawn from.
+// A double tap on START: the second tap lands on the character tile that
+// takes START's place, and a dialog that has just opened takes no press in
+// its first quarter of a second, so no character is picked.
+TEST_F(HenChoiceTest, ADoubleTapOnStartPicksNoCharacter) {
+  ASSERT_TRUE(TapNode("jokersButton"));
+  RunSeconds(0.3);
+  engine::Node* start = OnScreen("NumberOfPlayersDoneButton");
+  ASSERT_NE(start, nullptr);
+  glm::vec2 at = engine::Input::ToTopLeft(engine_->Live()->ScreenPointOf(*start));
+  Tap(at.x, at.y);
+  Frames(4);
+  Tap(at.x, at.y);
+  Frames(1);
+  for (auto* c : game_->characters) EXPECT_FALSE(c->chosen) << c->character;
+  RunSeconds(0.3);
+  Tap(at.x, at.y);  // later, the same place picks the tile there
+  Frames(1);
+  int picked = 0;
+  for (auto* c : game_->characters) picked += c->chosen;
+  EXPECT_EQ(picked, 1);
+}
+
+// Both rules for every number of players.
 TEST(TargetButtons, PlacesForEveryNumberOfPlayers) {
   using P = std::vector<glm::vec2>;
+  // Every row centred, players in order left to right; two rows once they do
+  // not fit in one, the smaller half above.
   const P three[7] = {
       {},
       {{0, 0}},
-      {{0, 0}, {340, 0}},
-      {{0, 0}, {340, 0}, {-340, 0}},
-      {{-340, 120}, {0, 120}, {-340, -230}, {0, -230}},
-      {{-340, 120}, {0, 120}, {-340, -230}, {0, -230}, {340, -230}},
-      {{-340, 120}, {0, 120}, {340, 120}, {0, -230}, {340, -230}, {-340, -230}},
+      {{-170, 0}, {170, 0}},
+      {{-340, 0}, {0, 0}, {340, 0}},
+      {{-170, 120}, {170, 120}, {-170, -230}, {170, -230}},
+      {{-170, 120}, {170, 120}, {-340, -230}, {0, -230}, {340, -230}},
+      {{-340, 120}, {0, 120}, {340, 120}, {-340, -230}, {0, -230}, {340, -230}},
   };
   const P four[9] = {
       {},
-      {{-175, 0}},
-      {{-175, 0}, {165, 0}},
-      {{-175, 0}, {165, 0}, {505, 0}},
-      {{-175, 0}, {165, 0}, {505, 0}, {-515, 0}},
-      {{-510, 120}, {-170, 120}, {505, -230}, {-515, -230}, {-175, -230}},
-      {{-510, 120}, {-170, 120}, {170, 120}, {-515, -230}, {-175, -230}, {165, -230}},
-      {{-510, 120}, {-170, 120}, {170, 120}, {-515, -230}, {-175, -230}, {165, -230}, {505, -230}},
+      {{0, 0}},
+      {{-170, 0}, {170, 0}},
+      {{-340, 0}, {0, 0}, {340, 0}},
+      {{-510, 0}, {-170, 0}, {170, 0}, {510, 0}},
+      {{-170, 120}, {170, 120}, {-340, -230}, {0, -230}, {340, -230}},
+      {{-340, 120}, {0, 120}, {340, 120}, {-340, -230}, {0, -230}, {340, -230}},
+      {{-340, 120}, {0, 120}, {340, 120}, {-510, -230}, {-170, -230}, {170, -230}, {510, -230}},
       {{-510, 120},
        {-170, 120},
        {170, 120},
        {510, 120},
-       {-175, -230},
-       {165, -230},
-       {505, -230},
-       {-515, -230}},
+       {-510, -230},
+       {-170, -230},
+       {170, -230},
+       {510, -230}},
   };
   for (int n = 1; n <= 6; ++n)
     for (int p = 1; p <= n; ++p)

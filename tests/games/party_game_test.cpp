@@ -107,7 +107,7 @@ TEST_F(PartyTest, FivePlayersSplitThreeAndTwoAndThePortraitsStandInTwoRows) {
   ASSERT_TRUE(TapNode("MoreButton"));
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(TapNode("MoreButton"));
   ASSERT_TRUE(TapNode("NumberOfPlayersDoneButton"));
-  Frames(1);
+  RunSeconds(0.3);
   engine::Audio::Recorder()->Clear();
   const std::string first = game_->chooseCharactersTextMesh->Committed();
   for (const char* c : {"Pirate", "Unicorn"}) ASSERT_TRUE(TapNode(c));
@@ -124,8 +124,9 @@ TEST_F(PartyTest, FivePlayersSplitThreeAndTwoAndThePortraitsStandInTwoRows) {
   auto* container = game_->playerLoseDialog->FindChild("characterContainer");
   ASSERT_NE(container, nullptr);
   EXPECT_EQ(container->position, glm::vec3(0, 0, -1));
+  // Two above, three below, each row centred and in order left to right.
   const glm::vec3 want[5] = {
-      {-510, -1, 120}, {-170, -1, 120}, {505, -1, -230}, {-515, -1, -230}, {-175, -1, -230}};
+      {-170, -1, 120}, {170, -1, 120}, {-340, -1, -230}, {0, -1, -230}, {340, -1, -230}};
   ASSERT_EQ(container->children().size(), 5u);
   for (size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(container->children()[i]->position, want[i]) << i;
@@ -169,6 +170,10 @@ TEST_F(PartyTest, TheWinAJokerPanelsButtonsActOnceOnRelease) {
   EXPECT_EQ(S(), S::Mission_IN);
   EXPECT_EQ(panel->position, hidden) << "moved away once";
   EXPECT_EQ(Roster().GetCurrentPlayerInt(), 2) << "the turn passed once";
+  Frames(1);
+  EXPECT_EQ(game_->playerAvatarDict[2]->CurrentName(), "avatar_unicorn_active")
+      << "the one who plays the chosen card is lit while it is up";
+  EXPECT_EQ(game_->playerAvatarDict[1]->CurrentName(), "avatar_pirate");
   game_->mysteryButton->Released.Raise(*game_->mysteryButton);
   game_->troubleButton->Released.Raise(*game_->troubleButton);
   EXPECT_EQ(S(), S::Mission_IN) << "the buttons act only while the panel is shown";

@@ -25,11 +25,11 @@ def game(lang, name, tile, players, mode, turns, shots_of_setup, after=True):
         out.append("screenshot %s_mode_%s.png" % (name, lang))
     if mode == "jokers":
         if tile != "Party":
-            out.append("tap-node jokersButton")
+            out += ["tap-node jokersButton", "wait 0.3"]
         out += ["tap-node MoreButton"] * (players - 1)
         if shots_of_setup:
             out.append("screenshot %s_players_%s.png" % (name, lang))
-        out += ["tap-node NumberOfPlayersDoneButton", "frames 1"]
+        out += ["tap-node NumberOfPlayersDoneButton", "wait 0.3"]
         half = (players + 1) // 2
         out += ["tap-node %s" % n for n in NAMES[:half]]
         out.append("wait 0.2")

@@ -6,6 +6,7 @@
 
 #include "content/language_manager.h"
 #include "content/text_ids.h"
+#include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "games/card_hooks.h"
@@ -14,15 +15,18 @@
 using engine::Log;
 
 glm::vec2 TargetButtonPlace(int perRow, int n, int p) {
-  // Rows of three: one row x = -340, 0, 340 (player 1 in the middle);
-  // rows of four: -515 ... 505. Two rows once they do not fit in one: the
-  // first half above, at a step of 340 from the left.
-  const float oneRowShift = perRow == 3 ? 340.0f : 515.0f;
-  const float firstRowShift = perRow == 3 ? 680.0f : 850.0f;
-  const float m = float(p % perRow) * 340.0f;
-  if (n <= perRow) return {m - oneRowShift, 0.0f};
-  if (float(n) * 0.5f >= float(p)) return {float(p) * 340.0f - firstRowShift, 120.0f};
-  return {m - oneRowShift, -230.0f};
+  // One row while they fit, else two: the smaller half above. Each row is
+  // centred, its players in order left to right, 340 apart.
+  constexpr float kStep = 340.0f, kUpper = 120.0f, kLower = -230.0f;
+  int index = p - 1, count = n;
+  float z = 0.0f;
+  if (n > perRow) {
+    const int upper = n / 2;
+    z = p <= upper ? kUpper : kLower;
+    count = p <= upper ? upper : n - upper;
+    index = p <= upper ? p - 1 : p - 1 - upper;
+  }
+  return {(float(index) - float(count - 1) * 0.5f) * kStep, z};
 }
 
 namespace {
@@ -38,6 +42,14 @@ std::string AvatarPicture(const Player& p) {
 }
 
 constexpr const char* kInitialPrompt = "Choose your characters";
+constexpr double kDialogGuardSeconds = 0.25;
+
+// "{0} more to pick" with the number in.
+std::string FillNumber(std::string pattern, int n) {
+  if (auto at = pattern.find("{0}"); at != std::string::npos)
+    pattern.replace(at, 3, std::to_string(n));
+  return pattern;
+}
 // A target button's picture is half a unit wide before its scale of 600-640.
 constexpr float kTargetPictureSize = 0.5f;
 }  // namespace
@@ -53,6 +65,7 @@ void GroupDiceGame<State>::BindGroupLayer(engine::FieldBinder& b) {
   b.Object("CharactersDialog", CharactersDialog);
   b.Attached("NumberOfPlayersDoneButton", NumberOfPlayersDoneButton);
   b.Attached("chooseCharactersTextMesh", chooseCharactersTextMesh);
+  b.Attached("pickCount", pickCount);
   b.Clip("GroupClip", GroupClip);
   b.String("characterSpriteCollection", characterSpriteCollection);
   if (characterSpriteCollection.empty()) b.Error("characterSpriteCollection is not set");
@@ -114,7 +127,7 @@ void GroupDiceGame<State>::jokersButton_ButtonUpEvent(engine::Button&) {
   Roster().SetGameMode(GameMode::Jokers);
   this->SetStage(TurnStage::NumberOfPlayers);
   JokersOrShotsDialog->SetActive(false);
-  NumberOfPlayersDialog->SetActive(true);
+  OpenAsTheLastCloses(*NumberOfPlayersDialog);
   // Pay-a-joker waits for the players and their first Truth or Dare card.
   LanguageManager::GetInstance().SetGameVersion(GameVersion::Noble);
 }
@@ -131,13 +144,25 @@ void GroupDiceGame<State>::shotsButton_ButtonUpEvent(engine::Button&) {
   this->ActivateDiceAfterDelay(1.0f);
 }
 
+// A dialog that opens as another closes takes no press that begins in its
+// first quarter of a second: the second tap of a double tap on START is not
+// a pick of the character that lies under it.
+template <typename State>
+void GroupDiceGame<State>::OpenAsTheLastCloses(engine::Node& dialog) {
+  dialog.SetActive(true);
+  const double until = engine::Time::Now() + kDialogGuardSeconds;
+  dialog.Walk([until](engine::Node& n) {
+    if (auto* b = n.Get<engine::Button>()) b->IgnorePressesUntil(until);
+  });
+}
+
 template <typename State>
 void GroupDiceGame<State>::NumberOfPlayersDoneButton_ButtonUpEvent(engine::Button&) {
   if (!this->Is(TurnStage::NumberOfPlayers)) return;
   if (this->audioEmitter) this->audioEmitter->PlayClick();
   this->SetStage(TurnStage::ChooseCharacters);
   NumberOfPlayersDialog->SetActive(false);
-  CharactersDialog->SetActive(true);
+  OpenAsTheLastCloses(*CharactersDialog);
 }
 
 template <typename State>
@@ -224,7 +249,9 @@ void GroupDiceGame<State>::generatePlayerTargetDialog() {
 
 template <typename State>
 void GroupDiceGame<State>::HighlightCurrentPlayer() {
-  if (!this->Is(TurnStage::Idle) || !(JokersMode() || group_.highlightAnyMode)) return;
+  // It follows the turn at every moment, also while a card is up: after a
+  // win-a-joker choice the next player plays the chosen card, and is lit.
+  if (!PlayersSet() || !(JokersMode() || group_.highlightAnyMode)) return;
   for (int k = 1; k <= Roster().GetNumberOfPlayers(); ++k) {
     auto it = playerAvatarDict.find(k);
     if (it == playerAvatarDict.end() || !it->second) continue;
@@ -240,13 +267,21 @@ void GroupDiceGame<State>::HighlightCurrentPlayer() {
 template <typename State>
 void GroupDiceGame<State>::CharacterChoiceStep() {
   if (!this->Is(TurnStage::ChooseCharacters)) return;
-  int count = 0;
-  for (auto* c : characters) count += c->chosen;
+  // Group 1 takes the larger half. A pick joins group 1 while it has places
+  // left, and a character let go frees its group's place, so the groups
+  // always end with those sizes, however the players change their minds.
+  int count = 0, inFirst = 0;
+  for (auto* c : characters) {
+    count += c->chosen;
+    inFirst += c->chosen && c->group == 1;
+  }
   const int n = Roster().GetNumberOfPlayers();
-  const float half = std::ceil(float(n) * 0.5f);
-  const bool firstGroup = half > float(count);
-  std::string prompt = LanguageManager::GetInstance().GetOtherString(
-      firstGroup ? text::kPickGroup1 : text::kPickGroup2);
+  const int half = (n + 1) / 2;
+  const bool firstGroup = inFirst < half;
+  auto& lm = LanguageManager::GetInstance();
+  std::string prompt = lm.GetOtherString(firstGroup ? text::kPickGroup1 : text::kPickGroup2);
+  const int left = firstGroup ? half - inFirst : n - count;
+  pickCount->SetAndCommit(FillNumber(lm.GetOtherString(text::kMoreToPick), left));
   const std::string& shown = chooseCharactersTextMesh->text;
   if (shown != prompt && shown != kInitialPrompt && this->audioEmitter)
     this->audioEmitter->Play(GroupClip);

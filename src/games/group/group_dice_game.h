@@ -33,8 +33,8 @@ StateNames<S> GroupStateNames(std::vector<std::pair<Card, std::array<S, 3>>> car
   return names;
 }
 
-// Where the losing-player dialog puts player p's button among n: rows of
-// perRow (3 or 4), x and z in the dialog's own plane.
+// Where the losing-player dialog puts player p's button among n: rows of at
+// most perRow (3 or 4), each centred, x and z in the dialog's own plane.
 glm::vec2 TargetButtonPlace(int perRow, int n, int p);
 
 template <typename State>
@@ -49,6 +49,7 @@ class GroupDiceGame : public DiceCardGame<State> {
                  *NumberOfPlayersDoneButton = nullptr;
   std::vector<ChooseCharacter*> characters;  // in layout order
   engine::TextLabel* chooseCharactersTextMesh = nullptr;
+  engine::TextLabel* pickCount = nullptr;  // "2 more to pick" for the group picking
   std::string GroupClip;
   // The player rows and their avatars, 1-based (entry 0 unused).
   std::vector<engine::Node*> playerRows;
@@ -129,6 +130,7 @@ class GroupDiceGame : public DiceCardGame<State> {
 
  private:
   void TargetChosen();
+  void OpenAsTheLastCloses(engine::Node& dialog);
   void GroupLost(int32_t group);
 
   SlidingPanel losePanel_, winPanel_;
