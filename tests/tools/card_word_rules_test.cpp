@@ -1,13 +1,18 @@
 // The word rules flag cards that reach outside the room, touch without a yes
 // or pour drinks the game does not hand out, and leave alone the lines that
-// only sound alike: nouns, questions, hypotheticals, touching thin air.
+// only sound alike: nouns, questions, hypotheticals, touching thin air. A Go
+// or Battle names who loses, a group game battles group against group, and
+// two cards of a list that share most of their words tell one idea twice.
 #include <gtest/gtest.h>
 
 #include "word_rules.h"
 
 namespace {
 
+using cardlint::CheckContest;
 using cardlint::CheckWords;
+using cardlint::ContentWords;
+using cardlint::NearRepeat;
 using cardlint::PlayMode;
 
 struct Case {
@@ -140,6 +145,102 @@ TEST(CardWordRules, WordsMatchWholeAndAcrossPunctuation) {
       CheckWords("Gossip about the bartending robot's kisser.", "en", PlayMode::Shots).empty());
   // A language without rules.
   EXPECT_TRUE(CheckWords("Send a sip.", "de", PlayMode::Shots).empty());
+}
+
+TEST(CardWordRules, GoAndBattleNameWhoLosesAndGroupsFightGroups) {
+  struct ContestCase {
+    const char* language;
+    const char* kind;
+    bool groups;  // Hen, Festival and Party
+    const char* text;
+    const char* rule;  // a fragment of the one rule broken, or nullptr for a clean line
+  };
+  constexpr const char* kNoLoser = "names nobody who loses";
+  constexpr const char* kNotGroups = "not Group 1 against Group 2";
+  for (const ContestCase& c : {
+           ContestCase{"en", "go", false, "Everyone stands on one leg for ten seconds.", kNoLoser},
+           ContestCase{"nl", "go", true, "Iedereen gaat tien seconden op één been staan.",
+                       kNoLoser},
+           ContestCase{"en", "battle", true, "Group 1 vs Group 2: sing the loudest chorus.",
+                       kNoLoser},
+           ContestCase{"en", "go", true, "Last one to touch their nose loses.", nullptr},
+           ContestCase{"nl", "go", false, "Wie als laatste zijn neus aanraakt, verliest.", nullptr},
+           ContestCase{"en", "go", false, "Most votes is the loser.", nullptr},
+           ContestCase{"en", "dare", true, "Sing a song.", nullptr},  // a Dare has no loser
+           // One against one: fine on the beach, not where the players form two groups.
+           ContestCase{"en", "battle", false,
+                       "You vs the player on your right: staring contest. First to blink loses.",
+                       nullptr},
+           ContestCase{"en", "battle", true,
+                       "You vs the player on your right: staring contest. First to blink loses.",
+                       kNotGroups},
+           ContestCase{
+               "nl", "battle", true,
+               "Jij tegen je linkerbuur: noem om de beurt een land. Wie vastloopt, verliest.",
+               kNotGroups},
+           ContestCase{"en", "battle", true,
+                       "Group 1 watches: the player on your left vs the one on your right. The "
+                       "slower one loses.",
+                       kNotGroups},
+           ContestCase{"en", "battle", true,
+                       "Group 1 and Group 2 each cheer: you against the oldest player. The "
+                       "loser's group loses.",
+                       kNotGroups},
+           ContestCase{"en", "battle", true,
+                       "Group 1 vs Group 2: hum a film tune. The rest judges which group loses.",
+                       nullptr},
+           ContestCase{"nl", "battle", true,
+                       "Groep 1 tegen Groep 2: noem om de beurt een land. De groep die vastloopt, "
+                       "verliest.",
+                       nullptr},
+       }) {
+    auto problems = CheckContest(c.text, c.language, c.kind, c.groups);
+    if (!c.rule) {
+      EXPECT_TRUE(problems.empty()) << c.text << "\n  flagged: " << problems[0].rule;
+      continue;
+    }
+    ASSERT_EQ(problems.size(), 1u) << c.text;
+    EXPECT_NE(problems[0].rule.find(c.rule), std::string::npos)
+        << c.text << "\n  flagged: " << problems[0].rule;
+  }
+}
+
+// Two cards of one pattern are flagged; cards that share the frame of their
+// kind, or a word or two, are not.
+TEST(CardWordRules, NearRepeatsShareMostOfTheirContentWords) {
+  struct Pair {
+    const char* language;
+    const char* a;
+    const char* b;
+    bool near;
+  };
+  for (const Pair& p : {
+           Pair{"en", "Everyone points at the bride; the last one loses.",
+                "Everyone waves at the bride; the last one loses.", true},
+           Pair{"nl", "Iedereen wijst naar de bruid; de laatste verliest.",
+                "Iedereen zwaait naar de bruid; de laatste verliest.", true},
+           Pair{"en", "What is the most embarrassing thing you have ever said to a crush?",
+                "What is the most embarrassing thing you ever said in your sleep?", true},
+           // The shorter card's every word is in the longer one.
+           Pair{"en", "Describe your first kiss in three words.",
+                "Describe your first kiss in three words, as a sports commentator on live radio.",
+                true},
+           Pair{"en", "Last one to stand up loses.", "Last one to sit down loses.", false},
+           Pair{"en", "What is the best thing about being friends with the bride?",
+                "What was the best holiday you ever had with friends?", false},
+           // The frame of a Mission and of a group Battle carries no idea.
+           Pair{"en", "Until your next turn, you only answer to ‘Captain’.",
+                "Until your next turn, answer every question with another question.", false},
+           Pair{
+               "nl",
+               "Groep 1 tegen Groep 2: neurie een filmmelodie. De rest beslist welke groep "
+               "verliest.",
+               "Groep 1 tegen Groep 2: beeld een beroep uit. De rest beslist welke groep verliest.",
+               false},
+       }) {
+    EXPECT_EQ(NearRepeat(ContentWords(p.a, p.language), ContentWords(p.b, p.language)), p.near)
+        << p.a << "\n  " << p.b;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The card lint catches what would hurt a player: unreadable files, broken
-// escapes, texts too long for the card, repeats, short or missing lists, and
-// cards that break the word rules for the way their list is played.
+// escapes, texts too long for the card, repeats and near-repeats, short,
+// missing or unpaired lists, and cards that break the word rules for the way
+// their list is played.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,10 +21,10 @@ class CardLintTest : public ::testing::Test {
     fs::create_directories((dir / rel).parent_path());
     ASSERT_TRUE(engine::Storage::WriteFileAtomic(dir / rel, body));
   }
-  std::vector<std::string> Run() {
+  std::vector<std::string> Run(size_t maxLength = 40) {
     cardlint::Rules r;
     r.minTexts = 2;
-    r.maxLength = 40;
+    r.maxLength = maxLength;
     r.requireAllLists = false;
     return cardlint::Lint(dir, r);
   }
@@ -81,8 +82,11 @@ TEST_F(CardLintTest, RepeatsAcrossVersionsAndKindsOfAGameCount) {
 TEST_F(CardLintTest, WordRulesFollowHowEachListIsPlayed) {
   // One card with a cocktail and a way out by shot: fine where the game hands
   // out shots, a problem where it plays with jokers, including the unversioned
-  // Hen and Festival lists, which both modes draw from.
-  const char* body = R"(["Name a cocktail, or take a shot.", "Sing."])";
+  // Hen and Festival lists, which both modes draw from. Written as a group
+  // battle, so that only the drinking tells the lists apart.
+  const char* body =
+      R"(["Group 1 vs Group 2: name a cocktail, or take a shot. The group that stalls loses.",
+          "Group 1 vs Group 2: sing. Group 2 loses."])";
   struct Case {
     const char* file;
     bool flagged;
@@ -99,7 +103,7 @@ TEST_F(CardLintTest, WordRulesFollowHowEachListIsPlayed) {
        }) {
     fs::remove_all(dir);
     Write(c.file, body);
-    auto problems = Run();
+    auto problems = Run(110);
     EXPECT_EQ(Reports(problems, std::string(c.file) + " #0: mentions drinking"), c.flagged)
         << c.file;
     EXPECT_EQ(problems.size(), c.flagged ? 1u : 0u) << c.file;
@@ -112,6 +116,67 @@ TEST_F(CardLintTest, WordRulesFollowHowEachListIsPlayed) {
   EXPECT_TRUE(Reports(
       problems, "beach/dare/dare-nl.json #1: asks to contact someone outside the room (\"stuur\")"))
       << problems[0];
+}
+
+TEST_F(CardLintTest, EnglishAndDutchFilesOfAListPairUp) {
+  Write("beach/truth/truth-en.json", R"(["Who snores?", "Who sings?", "Who lies?"])");
+  Write("beach/truth/truth-nl.json", R"(["Wie snurkt?", "Wie zingt?"])");
+  Write("beach/dare/dare-en.json", R"(["Sing.", "Dance."])");  // no Dutch file: nothing to pair
+  auto problems = Run();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0], "beach/truth/truth-nl.json: pairs out of step: 2 nl, 3 en");
+  // Own cards are written per language.
+  cardlint::Rules own;
+  own.minTexts = 0;
+  own.requireAllLists = false;
+  own.pairsInStep = false;
+  EXPECT_TRUE(cardlint::Lint(dir, own).empty());
+}
+
+// One idea twice in a list is a near-repeat; across the lists of a game only
+// the exact repeat counts.
+TEST_F(CardLintTest, NearRepeatsWithinAListAreReported) {
+  Write("hen/go/go-en.json", R"(["Everyone points at the bride; the last one loses.",
+                                 "Last one to stand up loses.",
+                                 "Everyone waves at the bride; the last one loses."])");
+  Write("hen/noble/go/go-en.json", R"(["Everyone salutes the bride; the last one loses.",
+                                       "Last one to sit down loses."])");
+  auto problems = Run(110);
+  ASSERT_EQ(problems.size(), 1u) << problems[0];
+  EXPECT_EQ(problems[0],
+            "hen/go/go-en.json #2: nearly repeats #0: Everyone waves at the bride; the last one "
+            "loses.");
+}
+
+// The game asks which group loses a Battle in Hen, Festival and Party, so
+// their Battles are fought group against group; Beach pits two players.
+TEST_F(CardLintTest, GroupGamesBattleGroupAgainstGroup) {
+  const char* oneOnOne =
+      R"(["You vs the player on your right: staring contest. The first to blink loses.",
+                              "Group 1 vs Group 2: hum a tune. The rest judges who loses."])";
+  const char* groups =
+      R"(["Group 1 vs Group 2: staring contest. The group that blinks first loses.",
+                            "Group 1 vs Group 2: hum a tune. The rest judges who loses."])";
+  struct Case {
+    const char* file;
+    const char* body;
+    bool flagged;
+  };
+  for (auto c : {
+           Case{"beach/battle/battle-en.json", oneOnOne, false},
+           Case{"party/battle/battle-en.json", oneOnOne, true},
+           Case{"hen/dirty/battle/battle-en.json", oneOnOne, true},
+           Case{"festival/battle/battle-en.json", oneOnOne, true},
+           Case{"festival/battle/battle-en.json", groups, false},
+           Case{"hen/go/go-en.json", oneOnOne, false},  // a Go only needs a loser
+       }) {
+    fs::remove_all(dir);
+    Write(c.file, c.body);
+    auto problems = Run(110);
+    EXPECT_EQ(Reports(problems, std::string(c.file) + " #0: a group game's Battle"), c.flagged)
+        << c.file;
+    EXPECT_EQ(problems.size(), c.flagged ? 1u : 0u) << c.file;
+  }
 }
 
 TEST_F(CardLintTest, MissingListsAreReported) {

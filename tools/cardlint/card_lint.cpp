@@ -108,6 +108,8 @@ std::vector<std::string> Lint(const fs::path& folder, const Rules& rules) {
   // (game, language) -> folded text -> where it was first seen
   std::map<std::pair<std::string, std::string>, std::map<std::string, std::string>> seen;
   std::set<std::string> present;
+  // "hen/go/go" -> language -> texts, for the pairs
+  std::map<std::string, std::map<std::string, size_t>> counts;
 
   std::vector<fs::path> files;
   std::error_code ec;
@@ -129,7 +131,15 @@ std::vector<std::string> Lint(const fs::path& folder, const Rules& rules) {
       problems.push_back(rel + ": not a JSON array the game can read");
       continue;
     }
+    counts[rel.substr(0, rel.rfind('-'))][key.language] = list->size();
     bool isCards = key.kind != "other";
+    const bool groups = key.game == "hen" || key.game == "festival" || key.game == "party";
+    struct Idea {
+      size_t index;
+      std::string folded;
+      std::set<std::string> words;
+    };
+    std::vector<Idea> ideas;
     if (isCards && list->size() < rules.minTexts)
       problems.push_back(rel + ": " + std::to_string(list->size()) + " texts, fewer than " +
                          std::to_string(rules.minTexts));
@@ -156,13 +166,31 @@ std::vector<std::string> Lint(const fs::path& folder, const Rules& rules) {
       if (size_t length = ShownLength(*text); length > rules.maxLength)
         problems.push_back(where + ": " + std::to_string(length) + " characters, longer than " +
                            std::to_string(rules.maxLength));
-      for (auto& p : CheckWords(*text, key.language, ModeOf(rel, key.game)))
-        problems.push_back(where + ": " + p.rule + " (\"" + p.word + "\"): " + *text);
+      auto broken = CheckWords(*text, key.language, ModeOf(rel, key.game));
+      for (auto& p : CheckContest(*text, key.language, key.kind, groups)) broken.push_back(p);
+      for (auto& p : broken)
+        problems.push_back(where + ": " + p.rule + (p.word.empty() ? "" : " (\"" + p.word + "\")") +
+                           ": " + *text);
+      const std::string folded = Fold(*text);
       auto& known = seen[{key.game, key.language}];
-      auto [it, fresh] = known.emplace(Fold(*text), where);
+      auto [it, fresh] = known.emplace(folded, where);
       if (!fresh) problems.push_back(where + ": repeats " + it->second + ": " + *text);
+      // One idea told twice in a list; a plain repeat is reported above.
+      Idea idea{i, folded, ContentWords(*text, key.language)};
+      for (auto& other : ideas)
+        if (other.folded != folded && NearRepeat(other.words, idea.words))
+          problems.push_back(where + ": nearly repeats #" + std::to_string(other.index) + ": " +
+                             *text);
+      ideas.push_back(std::move(idea));
     }
   }
+
+  if (rules.pairsInStep)
+    for (auto& [list, byLanguage] : counts)
+      if (byLanguage.count("en") && byLanguage.count("nl") && byLanguage["en"] != byLanguage["nl"])
+        problems.push_back(list +
+                           "-nl.json: pairs out of step: " + std::to_string(byLanguage["nl"]) +
+                           " nl, " + std::to_string(byLanguage["en"]) + " en");
 
   if (rules.requireAllLists)
     for (auto& g : kRequired)

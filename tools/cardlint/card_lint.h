@@ -2,12 +2,14 @@
 // Checks a folder of card files the way the game reads them: every file must
 // parse with the raw card-file reader, every text must decode, card texts must
 // fit the card (a length limit, {player} counted as a long name) and name no
-// placeholder but {player}, lists must be long enough, no text may repeat
-// (near-duplicates after folding case and punctuation) within a game in one
-// language, across all its kinds and versions, every list a game selects
-// must exist in both languages, and card texts keep the word rules
-// (word_rules.h: nobody outside the room, touching only with a yes, no
-// drinking beyond the game's shot).
+// placeholder but {player}, lists must be long enough and hold as many texts
+// in English as in Dutch (the card at each index is one card in both), no
+// text may repeat (after folding case and punctuation) within a game in one
+// language, across all its kinds and versions, no two cards of one list may
+// share most of their words, every list a game selects must exist in both
+// languages, and card texts keep the word rules (word_rules.h: nobody outside
+// the room, touching only with a yes, no drinking beyond the game's shot, a
+// Go or Battle names who loses, group games battle group against group).
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,8 +19,11 @@ namespace cardlint {
 
 struct Rules {
   size_t maxLength = 110;  // characters of a decoded card text
-  size_t minTexts = 60;    // texts in every card list ("other" lists excluded)
+  size_t minTexts = 100;   // texts in every card list ("other" lists excluded)
   bool requireAllLists = true;
+  // The English and Dutch file of a list pair up card by card. Own cards are
+  // written per language, so they need not.
+  bool pairsInStep = true;
 };
 
 // A card text may name the player whose turn it is with {player} (the game

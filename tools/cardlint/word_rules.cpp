@@ -1,6 +1,8 @@
 #include "word_rules.h"
 
+#include <algorithm>
 #include <cctype>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -255,7 +257,103 @@ bool Reads(Lists lists, PlayMode mode) {
   return false;
 }
 
+// What a Go or Battle card must say, per language: who loses, and in a game
+// of two groups, both groups by name and no one-against-one opener.
+struct ContestWords {
+  const char* language;
+  const char* loses;
+  const char* loserRule;
+  const char* group1;
+  const char* group2;
+  const char* oneOnOne;
+};
+const ContestWords kContest[] = {
+    {"en", "lose, loses, loser, losers", "names nobody who loses (‘... loses.’)", "group 1",
+     "group 2",
+     "you vs, you versus, you against, left vs, right vs, left against, right against, "
+     "neighbour vs, player vs, player against"},
+    {"nl", "verliest, verliezen, verliezer, verliezers", "names nobody who loses (‘... verliest.’)",
+     "groep 1", "groep 2",
+     "jij tegen, je tegen, jij vs, links tegen, rechts tegen, buur tegen, linkerbuur tegen, "
+     "rechterbuur tegen, speler tegen"},
+};
+constexpr const char* kNotGroups = "a group game's Battle that is not Group 1 against Group 2";
+
+// Words that carry no idea of their own: the small words of each language,
+// numbers and times, and the frame the cards of a kind are written in (who
+// loses, the two groups and who judges, the shot as a way out, a Mission's
+// ‘until your next turn’, the ‘ever’ of a truth).
+const char* const kFrameEn =
+    "a an the and or but if then so of to in on at by for with from into onto over under up down "
+    "out off about as than that this these those it its is are be been being was were am do does "
+    "did done has have had i me my mine you your yours yourself yourselves he him his himself she "
+    "her hers herself they them their theirs themselves we us our ours can could would should "
+    "will shall may might must not no nor all any each every some who whom whose whoever what "
+    "which when where why how there here very just too also only own other another else more "
+    "such while s t d ll re ve m "
+    "one two three four five six seven eight nine ten twenty thirty second seconds minute minutes "
+    "lose loses loser losers losing group groups vs versus against judge judges decides tie rest "
+    "until next turn turns secret mission take shot ever thing things something anything";
+const char* const kFrameNl =
+    "de het een en of maar als dan dus van te in op aan bij voor met uit naar over onder om tot "
+    "door tegen tussen na zonder binnen je jij jou jouw jezelf jullie u ik mij me mijn hij hem "
+    "zijn zij ze haar hun hen wij we ons onze zich die dat deze dit er hier daar wat wie welke "
+    "waar wanneer waarom hoe is was waren ben bent wordt worden werd heeft hebben had hebt heb kan "
+    "kun kunt kunnen zou zouden wil wilt moet moeten mag niet geen nog al ook wel zo elk elke "
+    "ieder iedere alle ander andere even nu "
+    "één twee drie vier vijf zes zeven acht negen tien twintig dertig seconde seconden minuut "
+    "minuten verliest verliezen verliezer verliezers groep groepen vs versus rest beslist bepaalt "
+    "oordeelt jury gelijkspel volgende beurt geheime missie neem shot ooit weleens iets ding "
+    "dingen";
+
+const std::set<std::string>* FrameWords(const std::string& language) {
+  static const auto load = [](const char* list) {
+    std::set<std::string> words;
+    std::istringstream in(list);
+    for (std::string w; in >> w;) words.insert(w);
+    return words;
+  };
+  static const std::set<std::string> en = load(kFrameEn), nl = load(kFrameNl);
+  return language == "en" ? &en : language == "nl" ? &nl : nullptr;
+}
+
 }  // namespace
+
+std::vector<WordProblem> CheckContest(const std::string& text, const std::string& language,
+                                      const std::string& kind, bool groups) {
+  std::vector<WordProblem> problems;
+  if (kind != "go" && kind != "battle") return problems;
+  const std::vector<std::string> words = Words(text);
+  for (auto& c : kContest) {
+    if (c.language != language) continue;
+    if (!FirstFound(Phrases(c.loses), words)) problems.push_back({c.loserRule, ""});
+    if (kind != "battle" || !groups) continue;
+    const bool bothGroups =
+        FirstFound(Phrases(c.group1), words) && FirstFound(Phrases(c.group2), words);
+    const std::vector<Phrase> openers = Phrases(c.oneOnOne);
+    const Phrase* opener = FirstFound(openers, words);
+    if (!bothGroups || opener) problems.push_back({kNotGroups, opener ? opener->text : ""});
+  }
+  return problems;
+}
+
+std::set<std::string> ContentWords(const std::string& text, const std::string& language) {
+  std::set<std::string> content;
+  const std::set<std::string>* frame = FrameWords(language);
+  for (auto& w : Words(text)) {
+    bool number = w.find_first_not_of("0123456789") == std::string::npos;
+    if (!number && !(frame && frame->count(w))) content.insert(w);
+  }
+  return content;
+}
+
+bool NearRepeat(const std::set<std::string>& a, const std::set<std::string>& b) {
+  if (a.empty() || b.empty()) return false;
+  size_t shared = 0;
+  for (auto& w : a) shared += b.count(w);
+  const size_t all = a.size() + b.size() - shared, shorter = std::min(a.size(), b.size());
+  return shared * 10 >= all * 6 || (shorter >= 4 && shared * 10 >= shorter * 8);
+}
 
 std::vector<WordProblem> CheckWords(const std::string& text, const std::string& language,
                                     PlayMode mode) {
