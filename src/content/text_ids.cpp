@@ -5,7 +5,7 @@
 namespace text {
 namespace {
 // Index i holds the name of text i.
-constexpr std::array<std::string_view, 105> kNames = {
+constexpr std::array<std::string_view, 115> kNames = {
     "GameTitle",
     "AllGames",
     "AboutUs",
@@ -111,6 +111,16 @@ constexpr std::array<std::string_view, 105> kNames = {
     "Sure",
     "UnreadableList",
     "MoreToPick",
+    "CharacterPirate",
+    "CharacterUnicorn",
+    "CharacterRocker",
+    "CharacterDiva",
+    "CharacterWizard",
+    "CharacterAstronaut",
+    "CharacterCowboy",
+    "CharacterMermaid",
+    "CharacterRobot",
+    "CharacterVampire",
 };
 }  // namespace
 

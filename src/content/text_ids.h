@@ -115,6 +115,17 @@ enum Id : int32_t {
   kSure = 102,
   kUnreadableList = 103,
   kMoreToPick = 104,
+  // The characters' names, in the order of kCharacters (games/group).
+  kCharacterPirate = 105,
+  kCharacterUnicorn = 106,
+  kCharacterRocker = 107,
+  kCharacterDiva = 108,
+  kCharacterWizard = 109,
+  kCharacterAstronaut = 110,
+  kCharacterCowboy = 111,
+  kCharacterMermaid = 112,
+  kCharacterRobot = 113,
+  kCharacterVampire = 114,
 };
 
 // The text of a layout's name ("Back" -> kBack); nothing for an unknown name.

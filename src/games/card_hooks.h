@@ -45,6 +45,8 @@ struct CardHooks {
   std::function<std::string(Card card, std::string drawn)> cardText;
   std::function<void(const CardMoment&)> cardMoment;
   std::function<void(const PlayersMoment&)> playersSet;
+  // The name player k has been given (empty: none, the character's is used).
+  std::function<std::string(int player)> playerName;
 
   static CardHooks& Get();
   void Clear() { *this = CardHooks{}; }

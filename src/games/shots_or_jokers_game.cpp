@@ -209,6 +209,7 @@ void ShotsOrJokersGame<State>::Update() {
   this->QuitOnBackKey();
   this->UpdateHint();
   this->HighlightCurrentPlayer();
+  this->UpdateTurnBanner();
   this->TapCardsAndNotePayment();
   this->CharacterChoiceStep();
   this->UpdatePayAJoker();

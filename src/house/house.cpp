@@ -18,6 +18,7 @@ void InstallHouseRules() {
   hooks.cardText = PlayerNames::NameThePlayer;
   hooks.cardMoment = OnCardMoment;
   hooks.playersSet = PlayerNames::PlayersSet;
+  hooks.playerName = PlayerNames::Typed;
   HouseSettings::Apply();
 }
 

@@ -79,6 +79,11 @@ bool PlayerNames::Known() {
   return N().screen && engine::Engine::Exists() && engine::Engine::Get().Live() == N().screen;
 }
 
+std::string PlayerNames::Typed(int k) {
+  auto it = N().typed.find(k);
+  return Known() && it != N().typed.end() ? it->second : std::string();
+}
+
 std::string PlayerNames::Of(int k) {
   if (auto it = N().typed.find(k); Known() && it != N().typed.end()) return it->second;
   Player* p = PlayerAt(k);

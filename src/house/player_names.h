@@ -33,6 +33,8 @@ class PlayerNames {
   static bool Known();
   // The name player k goes by: typed, else the character's.
   static std::string Of(int k);
+  // The name typed for player k; empty when none was.
+  static std::string Typed(int k);
   // A typed name, cleaned (one line, spaces trimmed) and cut to the limit;
   // empty goes back to the character's name.
   static void Set(int k, std::string_view typed);

@@ -12,6 +12,7 @@
 #include <random>
 #include <tuple>
 
+#include "content/language_manager.h"
 #include "engine/clock.h"
 #include "engine/layout.h"
 #include "engine/storage.h"
@@ -356,14 +357,30 @@ TYPED_TEST(GroupGameTest, TheHighlightFollowsTheTurn) {
   };
   EXPECT_EQ(lit(), std::vector<int>{1});
   EXPECT_EQ(this->game_->playerAvatarDict[1]->CurrentName(), "avatar_pirate_active");
+  // The turn banner says the same, large: the avatar and the character's name.
+  auto* banner = this->game_->turnBanner;
+  EXPECT_TRUE(banner->activeSelf());
+  EXPECT_EQ(this->game_->turnBannerAvatar->CurrentName(), "avatar_pirate");
+  EXPECT_EQ(this->game_->turnBannerName->Committed(), "Pirate");
+  const char* names[] = {"", "Pirate", "Unicorn", "Rocker"};
   for (int next : {2, 3, 1}) {
     this->StopDieOn(this->FaceOf(this->TruthKind()));
     ASSERT_GE(this->Until(this->Shown(this->TruthKind())), 0.0);
+    engine::Audio::Recorder()->Clear();
     this->TapTable();
     ASSERT_GE(this->Until(State::Idle), 0.0);
     this->Frames(1);
     EXPECT_EQ(lit(), std::vector<int>{next});
+    EXPECT_EQ(this->game_->turnBannerName->Committed(), names[next]);
+    const auto sounds = this->Sounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "TurnClip"), 1) << "as the turn passed";
+    this->RunSeconds(0.5);
+    EXPECT_EQ(banner->position.x, 300.0f) << "slid back into its place";
   }
+  // In Dutch the character's Dutch name.
+  LanguageManager::GetInstance().switchLanguage(Language::nl);
+  this->Frames(1);
+  EXPECT_EQ(this->game_->turnBannerName->Committed(), "Piraat");
 }
 
 // Shots mode: the Double card's buttons bring the chosen card a second later,

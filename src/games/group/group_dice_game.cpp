@@ -43,6 +43,21 @@ std::string AvatarPicture(const Player& p) {
 
 constexpr const char* kInitialPrompt = "Choose your characters";
 constexpr double kDialogGuardSeconds = 0.25;
+// The turn banner's place and its slide as the turn passes.
+constexpr float kBannerX = 300.0f, kBannerSlide = 620.0f, kBannerSeconds = 0.35f;
+
+// A character's name in the active language ("Pirate" -> "Piraat").
+std::string CharacterWord(const std::string& character) {
+  static constexpr std::pair<const char*, text::Id> kCharacters[] = {
+      {"Pirate", text::kCharacterPirate}, {"Unicorn", text::kCharacterUnicorn},
+      {"Rocker", text::kCharacterRocker}, {"Diva", text::kCharacterDiva},
+      {"Wizard", text::kCharacterWizard}, {"Astronaut", text::kCharacterAstronaut},
+      {"Cowboy", text::kCharacterCowboy}, {"Mermaid", text::kCharacterMermaid},
+      {"Robot", text::kCharacterRobot},   {"Vampire", text::kCharacterVampire}};
+  for (auto [name, id] : kCharacters)
+    if (character == name) return LanguageManager::GetInstance().GetOtherString(id);
+  return character;
+}
 
 // "{0} more to pick" with the number in.
 std::string FillNumber(std::string pattern, int n) {
@@ -82,6 +97,10 @@ void GroupDiceGame<State>::BindGroupLayer(engine::FieldBinder& b) {
   b.Attached("payAJokerButton", payAJokerButton);
   b.Object("loseJokerDialog", loseJokerDialog);
   b.Object("winJokerDialog", winJokerDialog);
+  b.Object("turnBanner", turnBanner);
+  b.Attached("turnBannerAvatar", turnBannerAvatar);
+  b.Attached("turnBannerName", turnBannerName);
+  b.Clip("TurnClip", TurnClip);
   // Every allowed number of players must be able to complete the choice.
   b.Later([this, &b] {
     auto tiles = b.screen().template FindBehaviours<ChooseCharacter>();
@@ -262,6 +281,31 @@ void GroupDiceGame<State>::HighlightCurrentPlayer() {
     Log::Write((current ? "Activating " : "deActivating ") + std::to_string(k));
     it->second->SetSprite(AvatarPicture(*player) + (current ? "_active" : ""));
   }
+}
+
+template <typename State>
+void GroupDiceGame<State>::UpdateTurnBanner() {
+  if (!PlayersSet()) return;
+  const int k = Roster().GetCurrentPlayerInt();
+  Player* p = Roster().GetPlayer(k);
+  if (!p) return;
+  std::string name;
+  if (auto& typed = CardHooks::Get().playerName) name = typed(k);
+  if (name.empty()) name = CharacterWord(p->name);
+  if (turnBannerName->Committed() != name) turnBannerName->SetAndCommit(name);
+  if (k == bannerPlayer_) return;
+  const bool passed = bannerPlayer_ != 0;
+  bannerPlayer_ = k;
+  turnBannerAvatar->SetSprite(AvatarPicture(*p));
+  turnBanner->SetActive(true);
+  if (!passed) return;
+  // The turn has passed: the banner slides in again from the left.
+  auto& tweens = this->Tweens();
+  tweens.StopAll(*turnBanner);
+  turnBanner->position.x = kBannerX - kBannerSlide;
+  tweens.MoveTo(*turnBanner, engine::Axis::X, kBannerX, kBannerSeconds, 0.0f,
+                engine::Ease::InOutExpo);
+  if (this->audioEmitter) this->audioEmitter->Play(TurnClip);
 }
 
 template <typename State>

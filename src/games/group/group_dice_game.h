@@ -60,6 +60,13 @@ class GroupDiceGame : public DiceCardGame<State> {
   engine::Node *playerLoseDialog = nullptr, *groupLoseDialog = nullptr;
   engine::Button *group1Button = nullptr, *group2Button = nullptr, *payAJokerButton = nullptr;
   engine::Node *loseJokerDialog = nullptr, *winJokerDialog = nullptr;
+  // Whose turn it is, large enough to read from across the table: the
+  // player's avatar and name (typed, else the character's in the active
+  // language); it slides in with TurnClip as the turn passes.
+  engine::Node* turnBanner = nullptr;
+  engine::Sprite* turnBannerAvatar = nullptr;
+  engine::TextLabel* turnBannerName = nullptr;
+  std::string TurnClip;
 
   void jokersButton_ButtonUpEvent(engine::Button& source);
   void shotsButton_ButtonUpEvent(engine::Button& source);
@@ -109,6 +116,7 @@ class GroupDiceGame : public DiceCardGame<State> {
   // Per-frame steps.
   void HighlightCurrentPlayer();
   void CharacterChoiceStep();
+  void UpdateTurnBanner();
   // The press that began this frame: a tap of the cards; a tap that sent a
   // skippable card away from a press on pay-a-joker owes that joker on release.
   void TapCardsAndNotePayment();
@@ -136,6 +144,7 @@ class GroupDiceGame : public DiceCardGame<State> {
   SlidingPanel losePanel_, winPanel_;
   bool playersSet_ = false;
   std::vector<bool> lit_;       // by player: the avatar shows the highlight
+  int bannerPlayer_ = 0;        // the player the turn banner shows; 0: none yet
   Player* owedBy_ = nullptr;    // pressed pay-a-joker on a card it sent away
   bool hidePayWhenUp_ = false;  // its card has left while it was held down
 };
