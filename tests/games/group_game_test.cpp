@@ -163,6 +163,53 @@ TEST_F(HenChoiceTest, ADoubleTapOnStartPicksNoCharacter) {
   EXPECT_EQ(picked, 1);
 }
 
+// While a card or a dialog is up, every player's avatar and joker count stays
+// in view at the game's most players: nothing drawn after a player's row (the
+// tree's order is the drawing order) covers it.
+TYPED_TEST(GroupGameTest, EveryPlayerStaysInViewUnderCardsAndDialogs) {
+  using State = typename TestFixture::State;
+  const int players = int(this->game_->playerRows.size()) - 1;
+  this->PlayJokers(players);
+  auto covered = [this, players](const std::string& what) {
+    engine::Screen& screen = *this->engine_->Live();
+    std::vector<engine::Node*> order;
+    screen.Root().Walk([&](engine::Node& n) { order.push_back(&n); });
+    for (int k = 1; k <= players; ++k) {
+      engine::Node* row = this->game_->playerRows[size_t(k)];
+      ASSERT_TRUE(row->ActiveInHierarchy()) << what << ": row " << k;
+      glm::vec2 lo, hi;
+      screen.ScreenRectOf(*row, lo, hi);
+      auto at = std::find(order.begin(), order.end(), row);
+      for (auto it = at + 1; it != order.end(); ++it) {
+        engine::Node& n = **it;
+        bool inRow = false;
+        for (const engine::Node* up = &n; up && !inRow; up = up->parent()) inRow = up == row;
+        if (!n.ActiveInHierarchy() || inRow) continue;
+        auto* sprite = n.Get<engine::Sprite>();
+        auto* label = n.Get<engine::TextLabel>();
+        if (!(sprite && sprite->enabled) && !(label && !label->Committed().empty())) continue;
+        glm::vec2 a, b;
+        screen.ScreenRectOf(n, a, b);
+        const bool overlaps = a.x < hi.x && b.x > lo.x && a.y < hi.y && b.y > lo.y;
+        EXPECT_FALSE(overlaps) << what << ": '" << n.name << "' covers player " << k;
+      }
+    }
+  };
+  for (Card c : {this->TruthKind(), Card::Go, Card::Battle, Card::Trouble, Card::Double}) {
+    this->StopDieOn(this->FaceOf(c));
+    ASSERT_GE(this->Until(this->Shown(c)), 0.0) << CardName(c);
+    covered(std::string(CardName(c)) + " on display");
+    this->TapTable();
+    this->RunSeconds(1.5);
+    if (this->S() == State::ChooseLosingPlayer || this->S() == State::ChooseLosingGroup) {
+      covered(std::string(CardName(c)) + "'s losing dialog");
+      ASSERT_TRUE(this->TapNode(this->S() == State::ChooseLosingGroup ? "group1Button" : "Pirate"));
+    }
+    ASSERT_GE(this->Until(State::Idle), 0.0) << CardName(c);
+    this->RunSeconds(1.1);
+  }
+}
+
 // Both rules for every number of players.
 TEST(TargetButtons, PlacesForEveryNumberOfPlayers) {
   using P = std::vector<glm::vec2>;
