@@ -127,7 +127,21 @@ TEST_F(HenChoiceTest, GroupsFollowTheCountOfPicks) {
     RunSeconds(0.3);
     EXPECT_NE(game_->chooseCharactersTextMesh->Committed(), "Choose your characters");
     EXPECT_EQ(game_->pickCount->Committed(), std::to_string((c.players + 1) / 2) + " more to pick");
-    for (auto& name : c.taps) ASSERT_TRUE(TapNode(name)) << name;
+    for (auto& name : c.taps) {
+      ASSERT_TRUE(TapNode(name)) << name;
+      Frames(1);
+      // A picked tile shows its group's badge; a released one none.
+      for (auto* t : game_->characters) {
+        engine::Node* badge = t->node().FindChild("groupBadge");
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->activeSelf(), t->chosen) << t->character;
+        if (t->chosen) {
+          EXPECT_EQ(badge->Get<engine::Sprite>()->CurrentName(),
+                    "badge" + std::to_string(t->group));
+        }
+      }
+      if (S() == HenGameState::Idle) break;
+    }
     Frames(1);
     auto sounds = Sounds();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "GroupClip"), c.groupClips)
@@ -294,6 +308,22 @@ TYPED_TEST(GroupGameTest, ABattleCostsTheLosingGroupAndPaysTheOther) {
     EXPECT_EQ(this->game_->backsideTarget->CurrentName(), "jokerGroup-en");
     this->TapTable();
     ASSERT_GE(this->Until(State::ChooseLosingGroup), 0.0);
+    // Each group's button shows its members' faces, and the strip the groups.
+    auto faces = [this](engine::Button* b) {
+      std::vector<std::string> out;
+      for (auto& child : b->node().children())
+        if (auto* s = child->Get<engine::Sprite>()) out.push_back(s->CurrentName());
+      return out;
+    };
+    EXPECT_EQ(faces(this->game_->group1Button),
+              (std::vector<std::string>{"avatar_pirate", "avatar_unicorn"}));
+    EXPECT_EQ(faces(this->game_->group2Button),
+              (std::vector<std::string>{"avatar_rocker", "avatar_diva"}));
+    for (int k = 1; k <= 4; ++k) {
+      engine::Node* band = this->game_->playerRows[size_t(k)]->FindChild("groupBand");
+      ASSERT_NE(band, nullptr) << k;
+      EXPECT_EQ(band->Get<engine::Sprite>()->CurrentName(), k <= 2 ? "band1" : "band2") << k;
+    }
     this->log_.Clear();
     ASSERT_TRUE(this->TapNode(losing == 1 ? "group1Button" : "group2Button"));
     for (int k = 1; k <= 4; ++k) {

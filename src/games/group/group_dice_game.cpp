@@ -43,6 +43,11 @@ std::string AvatarPicture(const Player& p) {
 
 constexpr const char* kInitialPrompt = "Choose your characters";
 constexpr double kDialogGuardSeconds = 0.25;
+// A group's colour band under a player's row, and its members' faces under
+// its losing-group button.
+constexpr glm::vec3 kBandAt{0.0f, -128.0f, 0.0f};
+constexpr glm::vec2 kBandSize{190.0f, 34.0f};
+constexpr float kMembersY = -185.0f, kMemberStep = 92.0f, kMemberSize = 86.0f;
 // The turn banner's place and its slide as the turn passes.
 constexpr float kBannerX = 300.0f, kBannerSlide = 620.0f, kBannerSeconds = 0.35f;
 
@@ -284,6 +289,33 @@ void GroupDiceGame<State>::HighlightCurrentPlayer() {
 }
 
 template <typename State>
+void GroupDiceGame<State>::ShowGroups() {
+  const int n = Roster().GetNumberOfPlayers();
+  std::map<int, std::vector<Player*>> members;
+  for (int k = 1; k <= n; ++k) {
+    Player* p = Roster().GetPlayer(k);
+    if (!p) continue;
+    members[p->group].push_back(p);
+    engine::Node& band = playerRows[size_t(k)]->CreateChild("groupBand", kBandAt);
+    auto& picture = band.Add<engine::Sprite>();
+    picture.collection = "group";
+    picture.size = kBandSize;
+    picture.SetSprite("band" + std::to_string(p->group == 2 ? 2 : 1));
+  }
+  for (auto [group, button] : {std::pair{1, group1Button}, std::pair{2, group2Button}}) {
+    const auto& in = members[group];
+    for (size_t i = 0; i < in.size(); ++i) {
+      const float x = (float(i) - float(in.size() - 1) * 0.5f) * kMemberStep;
+      engine::Node& face = button->node().CreateChild("member", {x, kMembersY, 0.0f});
+      auto& picture = face.Add<engine::Sprite>();
+      picture.collection = "avatars";
+      picture.size = glm::vec2(kMemberSize);
+      picture.SetSprite(AvatarPicture(*in[i]));
+    }
+  }
+}
+
+template <typename State>
 void GroupDiceGame<State>::UpdateTurnBanner() {
   if (!PlayersSet()) return;
   const int k = Roster().GetCurrentPlayerInt();
@@ -345,6 +377,7 @@ void GroupDiceGame<State>::CharacterChoiceStep() {
     lit_[size_t(k)] = false;
   }
   generatePlayerTargetDialog();
+  ShowGroups();
   // Play begins with player 1, whatever the set-up dialogs did to the turn.
   Roster().FirstPlayersTurn();
   playersSet_ = true;

@@ -117,6 +117,9 @@ class GroupDiceGame : public DiceCardGame<State> {
   void HighlightCurrentPlayer();
   void CharacterChoiceStep();
   void UpdateTurnBanner();
+  // The groups in view once the players are set: a band in the group's colour
+  // under each avatar, and each group's members on its losing-group button.
+  void ShowGroups();
   // The press that began this frame: a tap of the cards; a tap that sent a
   // skippable card away from a press on pay-a-joker owes that joker on release.
   void TapCardsAndNotePayment();

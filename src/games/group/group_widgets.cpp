@@ -65,6 +65,11 @@ void ChooseCharacter::Bind(engine::FieldBinder& b) {
 }
 
 void ChooseCharacter::Start() {
+  engine::Node& badge = node().CreateChild("groupBadge", {-118.0f, 118.0f, 0.0f});
+  badge_ = &badge.Add<engine::Sprite>();
+  badge_->collection = "group";
+  badge_->size = {88.0f, 88.0f};
+  badge.SetActive(false);
   button_->Released.Add([this](engine::Button&) { button_ButtonUpEvent(); });
 }
 
@@ -75,6 +80,8 @@ void ChooseCharacter::button_ButtonUpEvent() {
 }
 
 void ChooseCharacter::Update() {
+  if (badge_->node().activeSelf() != chosen) badge_->node().SetActive(chosen);
+  if (chosen) badge_->SetSprite("badge" + std::to_string(group == 2 ? 2 : 1));
   if (chosen == shownChosen_) return;
   shownChosen_ = chosen;
   engine::Log::Write(chosen ? "Switching sprite to chosen" : "Switching sprite to choose");

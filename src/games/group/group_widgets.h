@@ -60,7 +60,9 @@ class JokersText : public engine::Behaviour {
 
 // A character tile: tapped to pick the character for the group being filled,
 // tapped again to release it. The tile's node is named after its character
-// ("Pirate"), whose pictures are "choose_Pirate" and "chosen_Pirate".
+// ("Pirate"), whose pictures are "choose_Pirate" and "chosen_Pirate"; a
+// picked tile carries its group's badge (group/badge1, badge2: the group's
+// colour and number) in its top left corner.
 class ChooseCharacter : public engine::Behaviour {
  public:
   void Bind(engine::FieldBinder& b) override;
@@ -78,6 +80,7 @@ class ChooseCharacter : public engine::Behaviour {
   engine::Button* button_ = nullptr;
   engine::Sprite* sprite_ = nullptr;
   bool shownChosen_ = false;  // the picture shows it picked
+  engine::Sprite* badge_ = nullptr;
 };
 
 void RegisterGroupWidgets();
