@@ -5,7 +5,7 @@
 namespace text {
 namespace {
 // Index i holds the name of text i.
-constexpr std::array<std::string_view, 115> kNames = {
+constexpr std::array<std::string_view, 118> kNames = {
     "GameTitle",
     "AllGames",
     "AboutUs",
@@ -121,6 +121,9 @@ constexpr std::array<std::string_view, 115> kNames = {
     "CharacterMermaid",
     "CharacterRobot",
     "CharacterVampire",
+    "SnitchLine",
+    "DoubleLine",
+    "WinJokerLine",
 };
 }  // namespace
 

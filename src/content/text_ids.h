@@ -126,6 +126,10 @@ enum Id : int32_t {
   kCharacterMermaid = 112,
   kCharacterRobot = 113,
   kCharacterVampire = 114,
+  // What the picture cards ask, under the card.
+  kSnitchLine = 115,
+  kDoubleLine = 116,
+  kWinJokerLine = 117,
 };
 
 // The text of a layout's name ("Back" -> kBack); nothing for an unknown name.

@@ -13,6 +13,9 @@
 #include "games/card_side.h"
 #include "games/turn_state.h"
 
+// "SNITCH · Choose what the next player gets", in the active language.
+std::function<std::string()> CardCaption(int32_t title, int32_t line);
+
 template <typename State>
 class CardGame : public engine::Behaviour {
  public:
@@ -20,6 +23,9 @@ class CardGame : public engine::Behaviour {
   engine::TextLabel* cardText = nullptr;
   engine::Sprite* backsideTarget = nullptr;
   AudioEmitter* audioEmitter = nullptr;
+  // Under the cards: what a picture card asks.
+  engine::Node* cardCaption = nullptr;
+  engine::TextLabel* cardCaptionText = nullptr;
 
   // The game's state in its own names.
   State gameState() const { return names_.Of(Stage(), cards_.Current()); }
@@ -57,6 +63,8 @@ class CardGame : public engine::Behaviour {
     b.Attached("cardText", cardText);
     b.Attached("backsideTarget", backsideTarget);
     b.BehaviourOn("audioEmitter", audioEmitter);
+    b.Object("cardCaption", cardCaption);
+    b.Attached("cardCaptionText", cardCaptionText);
     // The text side dresses itself (card_side.h): without it the cards
     // would turn over to a side that never shows its kind or style.
     b.Later([this, &b] {
@@ -67,6 +75,7 @@ class CardGame : public engine::Behaviour {
   void WirePresenter() {
     cards_.SetTextSide(backSide, cardText, backsideTarget);
     cards_.SetAudio(audioEmitter);
+    cards_.SetCaption(cardCaption, cardCaptionText);
     cards_.SetComing([this] { stage_ = TurnStage::Card; });
     cards_.SetCompletions([this](Card c) { CardInComplete(c); },
                           [this](Card c) { CardOutComplete(c); });

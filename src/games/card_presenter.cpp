@@ -60,6 +60,15 @@ void CardPresenter::Choose(const CardKind& k, const CardChoice& choice) {
 void CardPresenter::Enter(const CardKind& k, CardPhase p) {
   if (p == CardPhase::In && coming_) coming_();
   current_ = CardOnTable{k.card, p};
+  // The caption is up exactly while its card is on display.
+  ShowCaption(p == CardPhase::OnDisplay ? &k : nullptr);
+}
+
+void CardPresenter::ShowCaption(const CardKind* k) {
+  if (!captionBand_) return;
+  const std::string text = k && k->caption ? k->caption() : std::string();
+  if (!text.empty() && captionText_) captionText_->SetAndCommit(text);
+  captionBand_->SetActive(!text.empty());
 }
 
 void CardPresenter::Show(Card c, float delay) {
@@ -85,6 +94,7 @@ void CardPresenter::ShowAsPanel(Card c) {
 
 void CardPresenter::PanelGone(Card c) {
   if (current_ && current_->card == c) current_.reset();
+  ShowCaption(nullptr);
 }
 
 const CardKind* CardPresenter::Find(Card c) const {

@@ -65,6 +65,9 @@ struct CardKind {
   // One-sided: its pictures (on the child "Sprite") and the sound of the
   // second one; the first comes back a second after it has left.
   std::string firstPicture, secondPicture, secondClip;
+  // What a picture card (or a panel) asks, in words under it while it is on
+  // display ("SNITCH · Choose what the next player gets"); empty: nothing.
+  std::function<std::string()> caption;
 
   // Its buttons (on a one-sided card shown with its second picture; without
   // a card, on the panel that stands for it). A card
@@ -87,6 +90,11 @@ class CardPresenter {
   void SetTextSide(engine::Node* backSide, engine::TextLabel* cardText,
                    engine::Sprite* backsideTarget);
   void SetAudio(AudioEmitter* emitter) { audio_ = emitter; }
+  // The band under the cards that says what a picture card asks.
+  void SetCaption(engine::Node* band, engine::TextLabel* text) {
+    captionBand_ = band;
+    captionText_ = text;
+  }
   // Called whenever a card comes up, before its show.
   void SetComing(std::function<void()> coming) { coming_ = std::move(coming); }
   // The game's completion handlers: CardInComplete(card), CardOutComplete(card).
@@ -164,6 +172,7 @@ class CardPresenter {
   // A departure or fly-out has ended: the card is off the screen.
   void Gone(Card c);
   static void ShowButtons(const CardKind& k, bool on);
+  void ShowCaption(const CardKind* k);
   engine::Routine PictureChange(engine::Sprite* sprite, std::string name, float duration,
                                 std::string clip, std::function<void()> then);
 
@@ -172,6 +181,8 @@ class CardPresenter {
   engine::TextLabel* cardText_ = nullptr;
   engine::Sprite* backsideTarget_ = nullptr;
   AudioEmitter* audio_ = nullptr;
+  engine::Node* captionBand_ = nullptr;
+  engine::TextLabel* captionText_ = nullptr;
   std::function<void()> coming_;
   std::function<void(Card)> cardIn_, cardOut_;
   std::vector<CardKind> kinds_;

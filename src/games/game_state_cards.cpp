@@ -1,7 +1,15 @@
 #include "games/game_state_cards.h"
 
 #include "content/language_manager.h"
+#include "content/text_ids.h"
 #include "games/dice_card_game.h"
+
+std::function<std::string()> CardCaption(int32_t title, int32_t line) {
+  return [title, line] {
+    auto& lm = LanguageManager::GetInstance();
+    return lm.GetOtherString(title) + " \u00B7 " + lm.GetOtherString(line);
+  };
+}
 
 std::function<std::string()> BadgeInLanguage(const char* prefix) {
   return [prefix] {
@@ -72,7 +80,8 @@ void GameStateCards<Base>::AddGameStateCards(std::function<void()> after, bool c
                     .after = after,
                     .firstPicture = "ShotCard1",
                     .secondPicture = "ShotCard2",
-                    .secondClip = SecondShotClip});
+                    .secondClip = SecondShotClip,
+                    .caption = CardCaption(text::kKindShot, text::kShotCaption)});
   // Once a choice is made the chosen card has taken the Snitch card's place.
   this->cards_.Add({.card = Card::Snitch,
                     .family = CardFamily::OneSided,
@@ -80,6 +89,7 @@ void GameStateCards<Base>::AddGameStateCards(std::function<void()> after, bool c
                     .clipIn = SnitchClip,
                     .firstPicture = "SnitchPimpCard1-nobuttons",
                     .secondPicture = "SnitchPimpCard2-nobuttons",
+                    .caption = CardCaption(text::kKindSnitch, text::kSnitchLine),
                     .choices = {{truthButton, Card::Truth, "Click"},
                                 {dareButton, Card::Dare},
                                 {shotButton, Card::Shot}},

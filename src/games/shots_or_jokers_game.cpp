@@ -1,6 +1,7 @@
 #include "games/shots_or_jokers_game.h"
 
 #include "content/language_manager.h"
+#include "content/text_ids.h"
 #include "core/games_table.h"
 #include "core/player_manager.h"
 #include "games/group_game_states.h"
@@ -167,6 +168,19 @@ void ShotsOrJokersGame<State>::AddPictureOrPanel(Card c, engine::Node* front, st
                     .firstPicture = std::string(picture) + "1" + suffix,
                     .secondPicture = std::string(picture) + "2" + suffix,
                     .secondClip = trouble ? SecondShotClip : std::string(),
+                    // With shots the card says what it asks; with jokers the panel does,
+                    // but for the buttons Party puts on it.
+                    .caption =
+                        [this, trouble] {
+                          const bool panel = this->PlaysWithJokers();
+                          if (trouble)
+                            return panel ? std::string()
+                                         : CardCaption(text::kKindTrouble, text::kShotCaption)();
+                          if (!panel) return CardCaption(text::kKindDouble, text::kDoubleLine)();
+                          return JokersOnly()
+                                     ? CardCaption(text::kKindDouble, text::kWinJokerLine)()
+                                     : std::string();
+                        },
                     .choices = std::move(choices),
                     // Buttons on the Double card act only with shots; on a panel always.
                     .mayChoose = [this] { return JokersOnly() || !this->JokersMode(); },

@@ -75,6 +75,38 @@ TEST_F(BeachGameTest, AWholeTurnWithoutTapsLogsItsStepsInOrder) {
   EXPECT_TRUE(dice_->isDiceThrowable);
 }
 
+// A picture card says in words what it asks, under the card, while it is on
+// display; a text card needs no caption.
+TEST_F(BeachGameTest, PictureCardsSayWhatTheyAsk) {
+  struct Case {
+    int face;
+    GameState shown;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {1, GameState::Displaying_Shot, "SHOT \u00B7 Take a shot!"},
+      {2, GameState::Displaying_Snitch, "SNITCH \u00B7 Choose what the next player gets"},
+      {4, GameState::Displaying_Truth, nullptr}};
+  for (const auto& c : cases) {
+    StopDieOn(c.face);
+    ASSERT_GE(Until(c.shown), 0.0) << c.face;
+    EXPECT_EQ(game_->cardCaption->activeSelf(), c.caption != nullptr) << c.face;
+    if (c.caption) {
+      EXPECT_EQ(game_->cardCaptionText->Committed(), c.caption);
+    }
+    if (c.shown == GameState::Displaying_Snitch) {
+      RunSeconds(1.1);
+      game_->dareButton->Released.Raise(*game_->dareButton);
+      EXPECT_FALSE(game_->cardCaption->activeSelf()) << "gone with the Snitch card";
+      ASSERT_GE(Until(GameState::Displaying_Dare), 0.0);
+      EXPECT_FALSE(game_->cardCaption->activeSelf()) << "none on the chosen text card";
+    }
+    TapScreen();
+    EXPECT_FALSE(game_->cardCaption->activeSelf()) << "gone with its card " << c.face;
+    ASSERT_GE(Until(GameState::Idle), 0.0);
+  }
+}
+
 TEST_F(BeachGameTest, TheSnitchCardWaitsForAButtonAndTheButtonBringsTheChosenCard) {
   StopDieOn(2);
   ASSERT_GE(Until(GameState::Displaying_Snitch), 0.0);
