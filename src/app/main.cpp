@@ -10,6 +10,7 @@
 #include "app/resources_dir.h"
 #include "app/scenes.h"
 #include "engine/engine.h"
+#include "engine/http.h"
 #include "engine/log.h"
 #include "engine/mixer_audio.h"
 #include "engine/platform.h"
@@ -69,6 +70,10 @@ int main(int argc, char** argv) {
                                               : std::filesystem::path(opts.resourcesDir);
   engine::Storage::SetResourcesDir(resources);
   engine::Log::Write("Built-in resources in " + resources.string());
+#ifndef __EMSCRIPTEN__
+  if (auto https = FindHttpsModule(BinaryDir()); !https.empty())
+    engine::HttpClient::SetModulePath(https.string());
+#endif
   if (!opts.dataDir.empty()) engine::Storage::SetDataDir(opts.dataDir);
   if (opts.seed) engine::Random::Seed(*opts.seed);
   ApplySettings(opts);
