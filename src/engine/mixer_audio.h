@@ -1,5 +1,5 @@
 #pragma once
-// The sound device through SDL2_mixer: clips from resources sounds/<name>.wav,
+// The sound device through SDL2_mixer: clips from resources sounds/<name>.ogg,
 // one mixer channel per voice, the master volume as the mixer's.
 #include <memory>
 
