@@ -40,8 +40,9 @@ PACKAGES=(
 # The browser build: emscripten (3.1.6), dpkg-source for the libraries'
 # Debian sources (dpkg-dev, above), a browser for its tests and node to drive
 # it (npm fetches puppeteer-core into build/), and certutil to make that
-# browser trust the test content server's CA (libnss3-tools).
-WEB_PACKAGES=(emscripten chromium nodejs libnss3-tools)
+# browser trust the test content server's CA (libnss3-tools); pngquant
+# shrinks the pictures the page downloads.
+WEB_PACKAGES=(emscripten chromium nodejs libnss3-tools pngquant)
 if [ "${1:-}" = --web ]; then
   PACKAGES+=("${WEB_PACKAGES[@]}")
 fi
