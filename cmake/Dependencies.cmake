@@ -13,6 +13,8 @@ pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)
 find_package(OpenSSL REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)
+# The desktop sets its text in Debian's fonts-lato.
+set(PG_FONT_DIR /usr/share/fonts/truetype/lato)
 if(PG_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -31,7 +31,10 @@ HttpModuleOpen OpenModule(std::string& why) {
     tried = true;
     if (void* so = dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL)) {
       entry = reinterpret_cast<HttpModuleOpen>(dlsym(so, PG_HTTPS_MODULE_ENTRY));
-      if (!entry) error = "the HTTPS module " + ModulePath() + " has no entry point";
+      if (entry)
+        Log::Write("HTTPS module " + ModulePath());
+      else
+        error = "the HTTPS module " + ModulePath() + " has no entry point";
     } else {
       const char* e = dlerror();
       error = "the HTTPS module can not be loaded: " + std::string(e ? e : ModulePath());
