@@ -108,14 +108,18 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "partygame: %s (try --headless)\n", platformError.c_str());
     return 1;
   }
+  bool firstFrameShown = false;
   auto frame = [&] {
-    if (!platform->PumpEvents()) return false;
-    engine.RunFrame(platform->FrameTime());
-    platform->Present(engine.Live());
-    if (mixer) {
+    // The sound device opens as the second frame begins: probing for it
+    // takes longer than the whole first frame, which is on the screen by then.
+    if (mixer && firstFrameShown) {
       mixer->OpenDevice();
       mixer = nullptr;
     }
+    if (!platform->PumpEvents()) return false;
+    engine.RunFrame(platform->FrameTime());
+    platform->Present(engine.Live());
+    firstFrameShown = true;
     return !engine.QuitRequested();
   };
 
