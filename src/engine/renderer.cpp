@@ -1,7 +1,5 @@
 #include "engine/renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -10,6 +8,7 @@
 #include "engine/camera.h"
 #include "engine/display.h"
 #include "engine/mesh.h"
+#include "engine/png_file.h"
 #include "engine/sprite_batch.h"
 #include "engine/widgets.h"
 
@@ -168,12 +167,13 @@ std::set<std::string, std::less<>> Renderer::PicturesOf(Screen& screen) {
 
 void Renderer::Prepare(Screen& screen) {
   // Textures live as long as the screen that shows them, so memory stays at
-  // one screen's pictures however long the game is played. Pictures a screen
+  // one screen's pictures however long the game is played. They are decoded
+  // on the texture cache's worker, the first drawn first; pictures a screen
   // switches to later load when first drawn.
   auto keys = PicturesOf(screen);
   textures_.Retain(keys);
   texts_.Clear();
-  for (auto& k : keys) textures_.Get(k);
+  textures_.Prefetch(keys);
 }
 
 void Renderer::DrawNode(Node& n, Screen& screen) {
@@ -490,11 +490,7 @@ bool OffscreenRenderer::SavePng(const std::string& file, std::string& error) con
     error = "no surface to save";
     return false;
   }
-  if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-    error = "cannot write " + file + ": " + IMG_GetError();
-    return false;
-  }
-  return true;
+  return engine::SavePng(surface_, file, error);
 }
 
 bool OffscreenScreenshot(Screen* live, const std::string& file, std::string& error) {
