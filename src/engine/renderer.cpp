@@ -44,7 +44,36 @@ struct Renderer::Face {
   int firstVertex, vertexCount, firstIndex, indexCount;
 };
 
-Renderer::Renderer(SDL_Renderer* r) : renderer_(r), textures_(r), texts_(r) {}
+Renderer::Renderer(SDL_Renderer* r) : renderer_(r), textures_(r), texts_(r) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Texture* Renderer::ScaledCopy(TextureCache::Entry& p, int w, int h) {
+  if (p.scaled && p.scaledWidth == w && p.scaledHeight == h) return p.scaled;
+  if (p.scaled) SDL_DestroyTexture(p.scaled);
+  p.scaled = nullptr;
+  Uint32 format = 0;
+  SDL_QueryTexture(p.texture, &format, nullptr, nullptr, nullptr);
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!t) return p.texture;
+  // Stretched by the very code SDL runs for a scaled copy (into a picture of
+  // the drawn size, then blended from there), so the frame is the same.
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(p.texture, &mode);
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, t);
+  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+  SDL_Rect all{0, 0, w, h};
+  SDL_RenderCopy(renderer_, p.texture, nullptr, &all);
+  SDL_SetTextureBlendMode(p.texture, mode);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetTextureBlendMode(t, mode);
+  p.scaled = t;
+  p.scaledWidth = w;
+  p.scaledHeight = h;
+  return t;
+}
 Renderer::~Renderer() = default;
 
 SDL_Rect Renderer::FitDesign(int w, int h, float* scale) {
@@ -65,7 +94,8 @@ SDL_FPoint Renderer::ToOutput(glm::vec2 d) const {
           float(viewport_.y) + (float(Display::kDesignHeight) - d.y) * scale_};
 }
 
-bool Renderer::Quad(SDL_Texture* tex, const glm::vec2 c[4], glm::vec4 uv, glm::vec4 color) {
+bool Renderer::Quad(SDL_Texture* tex, const glm::vec2 c[4], glm::vec4 uv, glm::vec4 color,
+                    TextureCache::Entry* picture) {
   SDL_Color col = ToColor(color);
   SDL_FPoint o[4];
   for (int i = 0; i < 4; ++i) o[i] = ToOutput(c[i]);
@@ -87,6 +117,15 @@ bool Renderer::Quad(SDL_Texture* tex, const glm::vec2 c[4], glm::vec4 uv, glm::v
     if (o[1].x < o[0].x) flip |= SDL_FLIP_HORIZONTAL;
     if (o[3].y > o[0].y) flip |= SDL_FLIP_VERTICAL;
     SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    // The software renderer stretches a picture anew on every draw; one drawn
+    // at the same size frame after frame (a background, a button) is
+    // stretched once and then copied. SDL takes the drawn size whole.
+    const int w = int(dst.w), h = int(dst.h);
+    if (picture && software_ && flip == SDL_FLIP_NONE && w > 0 && h > 0 && (w != tw || h != th) &&
+        src.x == 0 && src.y == 0 && src.w == tw && src.h == th) {
+      tex = ScaledCopy(*picture, w, h);
+      if (tex != picture->texture) src = {0, 0, w, h};
+    }
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
     // The plain copy is the software renderer's fast path; Ex only for mirrors.
@@ -191,7 +230,7 @@ void Renderer::DrawNode(Node& n, Screen& screen) {
 void Renderer::DrawSprite(Node& n, Screen& screen) {
   auto* s = n.Get<Sprite>();
   if (!s || !s->enabled || s->CurrentName().empty()) return;
-  const auto& tex = textures_.Get(s->collection, s->CurrentName());
+  auto& tex = textures_.Get(s->collection, s->CurrentName());
   if (!tex.texture) return;
   glm::vec2 size = s->size;
   if (size.x <= 0.0f || size.y <= 0.0f) size = glm::vec2(tex.width, tex.height);
@@ -204,7 +243,7 @@ void Renderer::DrawSprite(Node& n, Screen& screen) {
   glm::vec2 c[4];
   for (int i = 0; i < 4; ++i)
     c[i] = screen.view2d.WorldToScreen(glm::vec3(m * glm::vec4(local[i], 0.0f, 1.0f)));
-  if (Quad(tex.texture, c, {0, 0, 1, 1}, color)) ++stats_.sprites;
+  if (Quad(tex.texture, c, {0, 0, 1, 1}, color, &tex)) ++stats_.sprites;
 }
 
 void Renderer::DrawText(Node& n, Screen& screen) {

@@ -157,12 +157,18 @@ void TextureCache::Retain(const std::set<std::string, std::less<>>& keep) {
       continue;
     }
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (it->second.scaled) SDL_DestroyTexture(it->second.scaled);
     it = entries_.erase(it);
   }
   if (decoder_) decoder_->Retain([&](const std::string& key) { return keep.count(key) > 0; });
 }
 
 void TextureCache::Prefetch(const std::set<std::string, std::less<>>& keys) {
+#ifdef __EMSCRIPTEN__
+  // The browser build has no threads: the pictures load here and now.
+  for (auto& key : keys) Get(key);
+  return;
+#endif
   for (auto& key : keys) {
     if (entries_.count(key) || (decoder_ && decoder_->Has(key))) continue;
     if (!decoder_) decoder_ = std::make_unique<Decoder>();
@@ -192,14 +198,14 @@ TextureCache::Entry TextureCache::Make(SDL_Surface* s) {
   return e;
 }
 
-const TextureCache::Entry& TextureCache::Get(std::string_view collection, std::string_view name) {
+TextureCache::Entry& TextureCache::Get(std::string_view collection, std::string_view name) {
   std::string key = std::string(collection) + "/" + std::string(name);
   if (auto it = entries_.find(key); it != entries_.end()) return it->second;
   SDL_Surface* s = nullptr;
   std::string error;
   if (decoder_ && decoder_->Has(key)) {
-    static const Entry kNotYet;
-    if (!decoder_->Take(key, waitForDecodes_, s, error)) return kNotYet;
+    static Entry notYet;
+    if (!decoder_->Take(key, waitForDecodes_, s, error)) return notYet = Entry{};
   } else {
     s = LoadPng(Pictures::PathOf(collection, name).string(), error);
   }
@@ -213,7 +219,7 @@ const TextureCache::Entry& TextureCache::Get(std::string_view collection, std::s
   return entries_.emplace(std::move(key), e).first->second;
 }
 
-const TextureCache::Entry& TextureCache::Get(std::string_view p) {
+TextureCache::Entry& TextureCache::Get(std::string_view p) {
   auto slash = p.find('/');
   if (slash == std::string_view::npos) return Get(std::string_view{}, p);
   return Get(p.substr(0, slash), p.substr(slash + 1));

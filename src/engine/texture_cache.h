@@ -21,6 +21,10 @@ class TextureCache {
   struct Entry {
     SDL_Texture* texture = nullptr;  // null when the picture could not be loaded
     int width = 0, height = 0;
+    // The software renderer's copy of the picture at the size it was last
+    // drawn (Renderer keeps it), dropped with the entry.
+    SDL_Texture* scaled = nullptr;
+    int scaledWidth = 0, scaledHeight = 0;
   };
 
   explicit TextureCache(SDL_Renderer* renderer);
@@ -30,9 +34,9 @@ class TextureCache {
 
   // The picture's texture; a picture that fails to load logs one line and
   // gives an entry without texture (drawn as nothing).
-  const Entry& Get(std::string_view collection, std::string_view name);
+  Entry& Get(std::string_view collection, std::string_view name);
   // "collection/name" form, as materials and layout fields hold it.
-  const Entry& Get(std::string_view collectionSlashName);
+  Entry& Get(std::string_view collectionSlashName);
   void Clear();
   // Textures are made in this pixel format (0: the renderer's choice). The
   // off-screen renderer asks for its surface's format, so drawing copies
