@@ -167,13 +167,13 @@ void TextureCache::Prefetch(const std::set<std::string, std::less<>>& keys) {
 #ifdef __EMSCRIPTEN__
   // The browser build has no threads: the pictures load here and now.
   for (auto& key : keys) Get(key);
-  return;
-#endif
+#else
   for (auto& key : keys) {
     if (entries_.count(key) || (decoder_ && decoder_->Has(key))) continue;
     if (!decoder_) decoder_ = std::make_unique<Decoder>();
     decoder_->Add(key, PathOfKey(key));
   }
+#endif
 }
 
 size_t TextureCache::Size() const {
