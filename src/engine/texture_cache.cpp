@@ -27,7 +27,7 @@ bool IsOpaque(SDL_Surface* s) {
   return true;
 }
 
-std::string PathOfKey(std::string_view key) {
+[[maybe_unused]] std::string PathOfKey(std::string_view key) {
   auto slash = key.find('/');
   if (slash == std::string_view::npos) return Pictures::PathOf({}, key).string();
   return Pictures::PathOf(key.substr(0, slash), key.substr(slash + 1)).string();
