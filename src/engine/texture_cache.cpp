@@ -34,6 +34,7 @@ bool IsOpaque(SDL_Surface* s) {
 }
 }  // namespace
 
+#ifndef __EMSCRIPTEN__
 // One worker thread that decodes queued pictures in order. A job dropped
 // before it is done is cancelled: its decode stops at the next row.
 class TextureCache::Decoder {
@@ -128,6 +129,17 @@ class TextureCache::Decoder {
   bool stop_ = false;
   std::thread worker_;
 };
+#else
+// The browser build has no threads and decodes nothing ahead (Prefetch).
+class TextureCache::Decoder {
+ public:
+  bool Has(std::string_view) const { return false; }
+  size_t Count() const { return 0; }
+  template <class Keep>
+  void Retain(const Keep&) {}
+  bool Take(std::string_view, bool, SDL_Surface*&, std::string&) { return false; }
+};
+#endif
 
 SDL_Texture* MakeTexture(SDL_Renderer* r, SDL_Surface* s, Uint32 format) {
   if (!format) return SDL_CreateTextureFromSurface(r, s);
