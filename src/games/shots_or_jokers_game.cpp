@@ -133,7 +133,7 @@ void ShotsOrJokersGame<State>::BuildCardTable() {
       },
       [&lm] { return lm.GetRandomBattleString(); }, badge("shotGroup-", "jokerGroup-"));
   AddPictureOrPanel(Card::Trouble, troubleCard, TroubleClip, "ShotCard", {});
-  AddPictureOrPanel(Card::Double, doubleCard, DoubleClip, "SnitchPimpCard",
+  AddPictureOrPanel(Card::Double, doubleCard, DoubleClip, setup_.names.doublePictures,
                     {{truthButton, setup_.truthKind},
                      {dareButton, setup_.dareKind},
                      {troubleButton, Card::Trouble}});

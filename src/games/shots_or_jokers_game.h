@@ -59,6 +59,9 @@ class ShotsOrJokersGame : public GroupDiceGame<State> {
     const char *truthClip = "TruthClip", *dareClip = "DareClip";
     const char *truthTexture = "truthTexture", *dareTexture = "dareTexture";
     std::array<const char*, 3> choices = {"truthButton", "dareButton", "troubleButton"};
+    // The Double card's pictures ("<name>1-nobuttons", "<name>2-nobuttons"),
+    // drawn with the icons of its three choices.
+    const char* doublePictures = "SnitchPimpCard";
   };
   // What a game of these rules gives: the rest follows from the game's row
   // in the games table and from its state names.

@@ -61,6 +61,10 @@ class GroupTest : public testsupport::EngineTest {
   static constexpr bool kJokersOnly = std::is_same_v<Game, PartyGameSceneScript>;
   static Card TruthKind() { return kJokersOnly ? Card::Mystery : Card::Truth; }
   static Card DareKind() { return kJokersOnly ? Card::Mission : Card::Dare; }
+  // Festival's Double card shows its Mystery and Mission choices.
+  static std::string DoublePictures() {
+    return std::is_same_v<Game, FestivalGameSceneScript> ? "MysteryMissionCard" : "SnitchPimpCard";
+  }
 
   State S() const { return game_->gameState(); }
   // The state a kind is in while on display, coming in or leaving.

@@ -474,7 +474,7 @@ TYPED_TEST(GroupGameTest, DoubleCardButtonsInShotsMode) {
   EXPECT_EQ(this->S(), State::Displaying_Double) << "taps do nothing";
   this->RunSeconds(1.05);
   EXPECT_EQ(this->game_->Cards().PictureOf(Card::Double)->CurrentName(),
-            "SnitchPimpCard2-nobuttons");
+            this->DoublePictures() + "2-nobuttons");
   engine::Audio::Recorder()->Clear();
   ASSERT_TRUE(this->TapNode("dareButton"));
   EXPECT_EQ(this->S(), this->game_->StateOf(Card::Dare, CardPhase::In));
@@ -497,7 +497,7 @@ TYPED_TEST(GroupGameTest, DoubleCardButtonsInShotsMode) {
   ASSERT_GE(this->Until(State::Idle), 0.0);
   this->RunSeconds(1.1);
   EXPECT_EQ(this->game_->Cards().PictureOf(Card::Double)->CurrentName(),
-            "SnitchPimpCard1-nobuttons");
+            this->DoublePictures() + "1-nobuttons");
 }
 
 TYPED_TEST(GroupGameTest, TheTroubleCardChangesItsPictureInShotsMode) {

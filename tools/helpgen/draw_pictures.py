@@ -371,22 +371,23 @@ def double_art(scale, cy, c, k):
     )
 
 
-def double_cards():
+def double_cards(choices=("truth", "dare", "trouble"), name="SnitchPimpCard"):
+    """The Double card; Festival's shows its Mystery and Mission choices."""
     c = KIND_COLOURS["double"]
     k = dark(c, 0.6)
-    choices = ["truth", "dare", "trouble"]
+    choices = list(choices)
     defs, body = card_base("double", seed=11)
     body += f'<circle cx="280" cy="330" r="200" fill="#FFFFFF" opacity="0.2"/>'
     body += double_art(1.9, 330, c, k)
     body += sparkle(100, 140, 24, WHITE) + sparkle(470, 150, 18, WHITE) + sparkle(460, 530, 14, WHITE)
     body += choice_row(choices, 640)
-    write("double", "SnitchPimpCard1-nobuttons", svg(CARD_W, CARD_H, body, defs))
+    write("double", name + "1-nobuttons", svg(CARD_W, CARD_H, body, defs))
 
     defs, body = card_base("double", seed=11)
     body += double_art(1.05, 170, c, k)
     body += sparkle(90, 90, 20, WHITE) + sparkle(470, 100, 16, WHITE)
     body += slots(choices, "double")
-    write("double", "SnitchPimpCard2-nobuttons", svg(CARD_W, CARD_H, body, defs))
+    write("double", name + "2-nobuttons", svg(CARD_W, CARD_H, body, defs))
 
 
 # ------------------------------------------------------------- die art
@@ -1095,6 +1096,7 @@ def main():
     trouble_cards()
     snitch_cards()
     double_cards()
+    double_cards(("mystery", "mission", "trouble"), "MysteryMissionCard")
     for n in range(1, 7):
         write("dice", f"face{n}", die_face(n))
     write("beach", "table", beach_table())

@@ -14,6 +14,7 @@ FestivalGameSceneScript::FestivalGameSceneScript()
            .names = {.truthClip = "MysteryClip",
                      .dareClip = "MissionClip",
                      .truthTexture = "mysteryTexture",
-                     .dareTexture = "missionTexture"},
+                     .dareTexture = "missionTexture",
+                     .doublePictures = "MysteryMissionCard"},
            .truthStates = PG_CARD_STATES(S, Mystery),
            .dareStates = PG_CARD_STATES(S, Mission)}) {}
