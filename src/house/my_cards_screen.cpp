@@ -16,6 +16,8 @@
 namespace house {
 namespace {
 constexpr const char* kDefaultDeck = "~/partygame-deck.json";
+// How far past a card's length the editor takes typing (shown as too long).
+constexpr size_t kEditorSlack = 60;
 // A row shows at most two lines of its text.
 constexpr int kRowTextSize = 32;
 constexpr float kRowTextWidth = 860.0f;
@@ -97,8 +99,12 @@ void MyCardsScreen::Start() {
     if (auto* del = row->FindChild("deleteButton")->Get<engine::Button>())
       on(del, [this, r] { deleteButton_ButtonUpEvent(r); });
   }
-  editorField->maxChars = int(kMaxTextChars);
+  // The field holds more than a card, so a long text is never cut where the
+  // typing stops: the counter and the message say it is too long until it
+  // fits, and a paste past even that says so too.
+  editorField->maxChars = int(kMaxTextChars + kEditorSlack);
   editorField->Changed.Add([this](TextField&) { UpdateCounter(); });
+  editorField->Overflowed.Add([this](TextField&) { SetLabel(editorMessage, Say(kTooLong)); });
   editorField->Submitted.Add([this](TextField&) { saveButton_ButtonUpEvent(); });
   pathField->maxChars = 400;
   pathField->SetText(DeckPath(kDefaultDeck).string());
@@ -252,7 +258,10 @@ void MyCardsScreen::UpdateCounter() {
   const std::string clean = CleanCardText(editorField->Text());
   SetLabel(editorCounter,
            std::to_string(ShownLength(clean)) + " / " + std::to_string(kMaxTextChars));
-  if (CheckCardText(clean) == TextProblem::TooLong) SetLabel(editorMessage, Say(kTooLong));
+  if (CheckCardText(clean) == TextProblem::TooLong)
+    SetLabel(editorMessage, Say(kTooLong));
+  else if (editorMessage->Committed() == Say(kTooLong))
+    SetLabel(editorMessage, "");  // it fits again
 }
 
 void MyCardsScreen::addButton_ButtonUpEvent() {

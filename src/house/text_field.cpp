@@ -83,7 +83,10 @@ void TextField::SetText(std::string text) {
 void TextField::Insert(const std::string& utf8) {
   std::u32string add = Clean(utf8);
   const size_t room = size_t(maxChars) > chars_.size() ? size_t(maxChars) - chars_.size() : 0;
-  if (add.size() > room) add.resize(room);
+  if (add.size() > room) {
+    add.resize(room);
+    Overflowed.Raise(*this);
+  }
   if (add.empty()) return;
   chars_.insert(cursor_, add);
   cursor_ += add.size();

@@ -51,6 +51,8 @@ class TextField : public engine::Behaviour {
   // Enter or Tab: the field is done (a form moves on).
   engine::Event<TextField&> Submitted;
   engine::Event<TextField&> Changed;
+  // Typed or pasted text did not all fit in maxChars: the rest was left out.
+  engine::Event<TextField&> Overflowed;
 
   // What the label shows for a text, cursor and composition (tests).
   std::string Shown() const;

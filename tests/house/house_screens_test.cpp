@@ -134,6 +134,26 @@ TEST_F(MyCards, TheEditorKeepsOutWhatACardCanNotHold) {
   EXPECT_EQ(Label("editorCounter"), "105 / 110");
   ASSERT_TRUE(TapNode("cancelButton"));
   EXPECT_EQ(Stored(), std::vector<std::string>{"Sing a song."});
+  // Past the limit nothing is cut where the typing stops: the whole text is
+  // there, the counter and the message say it is too long, and it saves once
+  // it fits again.
+  ASSERT_TRUE(TapNode("addButton"));
+  const std::string words =
+      "Tell the group about the strangest holiday souvenir you ever brought home, where it "
+      "stands now and why you still keep it";
+  Type(words);
+  Frames(1);
+  EXPECT_EQ(Label("editorCounter"), std::to_string(words.size()) + " / 110");
+  EXPECT_EQ(message(), "Too long for the card.");
+  ASSERT_TRUE(TapNode("saveButton"));
+  EXPECT_EQ(message(), "Too long for the card.");
+  for (size_t i = 0; i < words.size() - 100; ++i) {
+    engine::TextInput::FeedKey(engine::EditKey::Backspace);
+    Frames(1);
+  }
+  EXPECT_EQ(message(), "") << "it fits again";
+  ASSERT_TRUE(TapNode("saveButton"));
+  EXPECT_EQ(Stored().size(), 2u);
 }
 
 TEST_F(MyCards, AFullDiskWhileSavingKeepsTheOldFile) {
