@@ -1,5 +1,6 @@
 #include "games/card_side.h"
 
+#include "engine/fonts.h"
 #include "engine/screen.h"
 
 namespace {
@@ -42,11 +43,49 @@ void CardSide::ShowKindOf(engine::Node& front) {
 
 void CardSide::Select(Style style) {
   style_ = style;
-  if (style == Style::EasyRead)
+  if (style == Style::EasyRead) {
     Apply({kEasyTextSize, kEasyTextY, kEasyWordSize, kEasyWordY, kEasyBadgeY, kEasyBox});
-  else
+    HyphenateLongWords();
+  } else {
     Apply(written_);
+  }
   ShowPicture();
+}
+
+std::string HyphenatedToFit(const std::string& text, const std::string& font, int px, int width) {
+  auto fits = [&](const std::string& s) {
+    auto size = engine::Fonts::Measure(font, px, s, 0);
+    return !size || size->x <= width;  // without fonts nothing can be measured
+  };
+  std::string out;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    std::string word = text.substr(start, end - start);
+    if (!out.empty()) out += ' ';
+    // Piece by piece, the longest start of the word that fits with its hyphen.
+    while (!fits(word)) {
+      const size_t chars = engine::Utf8Length(word);
+      if (chars <= 1) break;  // a single letter goes as it is
+      size_t take = chars - 1;
+      while (take > 1 && !fits(engine::Utf8Prefix(word, take) + "-")) --take;
+      const std::string head = engine::Utf8Prefix(word, take);
+      out += head + "- ";
+      word = word.substr(head.size());
+    }
+    out += word;
+    start = end + 1;
+  }
+  return out;
+}
+
+void CardSide::HyphenateLongWords() {
+  std::string text = HyphenatedToFit(cardText->Committed(), cardText->font, int(cardText->fontSize),
+                                     int(cardText->box.x));
+  if (text == cardText->Committed()) return;
+  cardText->maxChars = int(engine::Utf8Length(text));
+  cardText->SetAndCommit(std::move(text));
 }
 
 void CardSide::Apply(const Look& look) {

@@ -40,6 +40,9 @@ class CardSide : public engine::Behaviour {
     glm::vec2 box;
   };
   void Apply(const Look& look);
+  // Easy to read: a word too wide for the box is broken with a hyphen inside
+  // it, rather than wrapped where it touches the card's edge.
+  void HyphenateLongWords();
   void ShowPicture();
 
   engine::Sprite* side_ = nullptr;
@@ -47,5 +50,9 @@ class CardSide : public engine::Behaviour {
   Look written_{};
   std::string kind_;  // "truth", "mystery"...; empty: the plain side
 };
+
+// text with each word wider than width (at font and px) broken with a
+// hyphen into pieces that fit.
+std::string HyphenatedToFit(const std::string& text, const std::string& font, int px, int width);
 
 void RegisterCardSide();

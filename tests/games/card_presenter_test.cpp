@@ -8,6 +8,8 @@
 #include "beach_fixture.h"
 #include "content/language_manager.h"
 #include "engine/clock.h"
+#include "engine/fonts.h"
+#include "games/card_side.h"
 
 namespace {
 
@@ -247,4 +249,45 @@ TEST_F(PresenterTest, NothingFiresIntoAScreenThatHasEnded) {
   EXPECT_TRUE(Sounds().empty());
 }
 
+}  // namespace
+
+namespace {
+// Easy to read: a word too wide for the text box is broken with a hyphen into
+// pieces that each fit, so it never runs to the card's edge; the rest of the
+// text stays as it is.
+TEST(CardSideText, LongWordsBreakWithAHyphenInsideTheBox) {
+  struct Case {
+    const char* text;
+    bool broken;
+  };
+  const Case cases[] = {
+      {"Sing the chorus of a summer hit.", false},
+      {"Wie is de vrijgezellenfeestcommissievoorzitter van vanavond?", true},
+      {"Supercalifragilisticexpialidocious, said twice.", true},
+      {"", false},
+  };
+  constexpr int kPx = 60, kWidth = 528;
+  for (const auto& c : cases) {
+    const std::string out = HyphenatedToFit(c.text, "bold", kPx, kWidth);
+    if (!c.broken) {
+      EXPECT_EQ(out, c.text);
+      continue;
+    }
+    EXPECT_NE(out.find("- "), std::string::npos) << out;
+    size_t start = 0;
+    while (start <= out.size()) {
+      size_t end = out.find(' ', start);
+      if (end == std::string::npos) end = out.size();
+      const std::string word = out.substr(start, end - start);
+      auto size = engine::Fonts::Measure("bold", kPx, word, 0);
+      ASSERT_TRUE(size);
+      EXPECT_LE(size->x, kWidth) << word;
+      start = end + 1;
+    }
+    std::string joined = out;  // the hyphens taken out give the text back
+    for (size_t at = joined.find("- "); at != std::string::npos; at = joined.find("- "))
+      joined.erase(at, 2);
+    EXPECT_EQ(joined, c.text);
+  }
+}
 }  // namespace
