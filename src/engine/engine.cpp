@@ -110,9 +110,11 @@ void Engine::RunFrame(double dt) {
   if (Screen* s = live_.get()) {
     s->DispatchButtons();
     s->UpdateAll();
-    s->Routines().Step();
-    s->Tweens().Step();
-    physicsAccumulator_ += dt;
+    if (!s->Paused()) {
+      s->Routines().Step();
+      s->Tweens().Step();
+      physicsAccumulator_ += dt;
+    }
     int steps = 0;
     while (physicsAccumulator_ + kTimeEpsilon >= kPhysicsStep && steps < kMaxPhysicsSteps) {
       s->FixedStep(float(kPhysicsStep));

@@ -44,6 +44,11 @@ void RoutineRunner::StopAll() {
   while (!entries_.empty()) entries_.pop_back();
 }
 
+void RoutineRunner::Shift(double seconds) {
+  for (auto& e : entries_)
+    if (e && !e->routine.Done()) e->routine.handle().promise().wakeAt += seconds;
+}
+
 void RoutineRunner::Step() {
   stepping_ = true;
   const double now = Time::Now();

@@ -103,6 +103,8 @@ class RoutineRunner {
   void StopAll();
   // Resumes every routine that is due in the current frame.
   void Step();
+  // Every wait ends that much later (the screen was paused).
+  void Shift(double seconds);
   size_t Count() const;
 
  private:

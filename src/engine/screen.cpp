@@ -58,11 +58,29 @@ void Screen::StartPending() {
   }
 }
 
+void Screen::Pause(const Behaviour& keeper) {
+  if (!keeper_) pausedAt_ = Time::Now();
+  keeper_ = &keeper;
+  resume_ = false;
+}
+
+void Screen::Resume() {
+  if (keeper_) resume_ = true;
+}
+
 void Screen::UpdateAll() {
   StartPending();
+  if (resume_) {
+    const double paused = Time::Now() - pausedAt_;
+    keeper_ = nullptr;
+    resume_ = false;
+    tweens_.Shift(paused);
+    routines_.Shift(paused);
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->Resumed(paused);
+  }
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i].get();
-    if (b->started_) b->Update();
+    if (b->started_ && (!keeper_ || b == keeper_)) b->Update();
   }
 }
 

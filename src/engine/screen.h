@@ -34,6 +34,10 @@ class Behaviour {
   virtual void Bind(FieldBinder&) {}
   virtual void Start() {}
   virtual void Update() {}
+  // The screen was paused for that long (a help page over the game): its
+  // routines and tweens have waited as long; a behaviour that keeps its own
+  // deadline moves it on too.
+  virtual void Resumed(double /*pausedSeconds*/) {}
 
   Node& node() const { return *node_; }
   Screen& screen() const { return *screen_; }
@@ -147,6 +151,14 @@ class Screen {
   Node* FindOnScreen(std::string_view name);
   std::vector<const Behaviour*> BehavioursOn(const Node& n) const;
 
+  // A page over the game: while paused only keeper's Update runs, and the
+  // screen's routines, tweens and physics stand still; buttons still take
+  // presses. Resume takes effect as the next frame begins, so the press that
+  // closed the page is not also a press for the game.
+  void Pause(const Behaviour& keeper);
+  void Resume();
+  bool Paused() const { return keeper_ != nullptr; }
+
   // Frame loop.
   void StartPending();
   void DispatchButtons();
@@ -162,6 +174,9 @@ class Screen {
   std::vector<std::function<void(float)>> fixedSteps_;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;
   Button* pressedButton_ = nullptr;
+  const Behaviour* keeper_ = nullptr;
+  double pausedAt_ = 0.0;
+  bool resume_ = false;
   TweenRunner tweens_;
   RoutineRunner routines_;
 };

@@ -95,6 +95,10 @@ size_t TweenRunner::Count() const {
   return size_t(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t.dead; }));
 }
 
+void TweenRunner::Shift(double seconds) {
+  for (auto& t : tweens_) t.startTime += seconds;
+}
+
 void TweenRunner::Step() {
   const double now = Time::Now();
   const long frame = Time::Frame();

@@ -37,6 +37,8 @@ class TweenRunner {
 
   // Advances all tweens to the current clock time and fires completions.
   void Step();
+  // Every tween runs that much later (the screen was paused).
+  void Shift(double seconds);
 
   static inline bool reducedMotion = false;  // process-wide; off at every launch
 

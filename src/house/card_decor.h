@@ -41,6 +41,8 @@ class CardTimer : public engine::Behaviour {
 
   void Bind(engine::FieldBinder& b) override;
   void Update() override;
+  // A help page over the game stops the clock of the ring too.
+  void Resumed(double pausedSeconds) override { end_ += pausedSeconds; }
 
   void Run(float seconds, AudioEmitter* audio);
   void Stop();

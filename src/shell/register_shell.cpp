@@ -5,6 +5,7 @@
 #include "shell/blink.h"
 #include "shell/disclaimer.h"
 #include "shell/drag.h"
+#include "shell/game_help.h"
 #include "shell/help_buttons.h"
 #include "shell/help_scene_script.h"
 #include "shell/labels.h"
@@ -26,6 +27,7 @@ void RegisterShellBehaviours() {
   engine::RegisterBehaviourType<Drag>("Drag");
   engine::RegisterBehaviourType<ScrollMesh>("ScrollMesh");
   engine::RegisterBehaviourType<HelpButton>("HelpButton");
+  engine::RegisterBehaviourType<GameHelp>("GameHelp");
   engine::RegisterBehaviourType<HelpTargetButton>("HelpTargetButton");
   engine::RegisterBehaviourType<HelpSceneScript>("HelpSceneScript");
   engine::RegisterBehaviourType<SoundButton>("SoundButton");

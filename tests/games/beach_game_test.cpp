@@ -75,6 +75,38 @@ TEST_F(BeachGameTest, AWholeTurnWithoutTapsLogsItsStepsInOrder) {
   EXPECT_TRUE(dice_->isDiceThrowable);
 }
 
+// The help page over the game: a card on its way in stands still under it,
+// taps and swipes on the page throw no die and send no card away, and once it
+// is closed the card goes on from where it was.
+TEST_F(BeachGameTest, TheHelpPageHoldsTheGameAsItWas) {
+  int throws = 0;
+  dice_->DiceThrown.Add([&](DiceSwipeControl&, const DiceEventArgs&) { ++throws; });
+  game_->ShowTruth(0.0f);
+  RunSeconds(0.3);
+  ASSERT_EQ(State(), GameState::Truth_IN);
+  const float x = game_->truthCard->position.x;
+  ASSERT_TRUE(TapNode("gameHelpButton"));
+  EXPECT_EQ(State(), GameState::Truth_IN) << "the press was the help button's, not a tap";
+  engine::Node* page = engine_->Live()->FindOnScreen("gameHelp");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Get<engine::Sprite>()->CurrentName(), "help_beach_shots_en");
+  dice_->isDiceThrowable = true;
+  for (int i = 0; i < 5; ++i) TapScreen();
+  engine::Input::FeedPointerDown({960, 800});
+  Frames(3);
+  engine::Input::FeedPointerMove({1000, 300});
+  Frames(3);
+  engine::Input::FeedPointerUp({1000, 300});
+  RunSeconds(2.0);
+  EXPECT_EQ(State(), GameState::Truth_IN);
+  EXPECT_EQ(game_->truthCard->position.x, x) << "the card stood still";
+  EXPECT_EQ(throws, 0);
+  ASSERT_TRUE(TapNode("gameHelpClose"));
+  dice_->isDiceThrowable = false;
+  ASSERT_GE(Until(GameState::Displaying_Truth), 0.0);
+  EXPECT_EQ(throws, 0);
+}
+
 // A picture card says in words what it asks, under the card, while it is on
 // display; a text card needs no caption.
 TEST_F(BeachGameTest, PictureCardsSayWhatTheyAsk) {
@@ -373,6 +405,14 @@ TEST_F(BeachGameTest, RandomTapsNeverWedgeTheGame) {
     }
     GameState before = State();
     Frames(1);
+    // A tap on the help button opens the page over the game, which stands
+    // still under it; closed again as a player would.
+    if (engine_->Live()->Paused()) {
+      ASSERT_TRUE(TapNode("gameHelpClose"));
+      Frames(1);
+      idleSince = -1;
+      continue;
+    }
     if (before != GameState::Idle && State() == GameState::Idle) ++cards;
     double now = engine::Time::Now();
     if (State() == GameState::Idle) {

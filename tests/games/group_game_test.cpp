@@ -224,6 +224,28 @@ TYPED_TEST(GroupGameTest, EveryPlayerStaysInViewUnderCardsAndDialogs) {
   }
 }
 
+// The help page over a group game is the page of the mode in play: Shots
+// before a mode is chosen, then the chosen mode's (Party: jokers always).
+TYPED_TEST(GroupGameTest, TheHelpPageIsTheModeInPlay) {
+  auto page = [this] {
+    EXPECT_TRUE(this->TapNode("gameHelpButton"));
+    engine::Node* p = this->engine_->Live()->FindOnScreen("gameHelp");
+    std::string name = p ? p->template Get<engine::Sprite>()->CurrentName() : "";
+    EXPECT_TRUE(this->TapNode("gameHelpClose"));
+    this->Frames(1);
+    return name;
+  };
+  const std::string game = TestFixture::kJokersOnly                        ? "party"
+                           : std::is_same_v<TypeParam, HenGameSceneScript> ? "hen"
+                                                                           : "festival";
+  if (!TestFixture::kJokersOnly) {
+    EXPECT_EQ(page(), "help_" + game + "_shots_en");
+  }
+  this->PlayJokers(3);
+  EXPECT_EQ(page(), "help_" + game + "_jokers_en");
+  EXPECT_EQ(this->S(), TestFixture::State::Idle) << "the game as it was";
+}
+
 // Both rules for every number of players.
 TEST(TargetButtons, PlacesForEveryNumberOfPlayers) {
   using P = std::vector<glm::vec2>;
@@ -594,6 +616,14 @@ TYPED_TEST(GroupGameTest, RandomTapsNeverWedgeTheGame) {
       }
       State before = this->S();
       this->Frames(1);
+      // A tap on the help button opens the page over the game, which stands
+      // still under it; closed again as a player would.
+      if (this->engine_->Live()->Paused()) {
+        ASSERT_TRUE(this->TapNode("gameHelpClose"));
+        this->Frames(1);
+        idleSince = -1;
+        continue;
+      }
       if (before != State::Idle && this->S() == State::Idle) ++cards;
       double now = engine::Time::Now();
       if (this->S() == State::Idle) {

@@ -241,6 +241,14 @@ TEST_F(PartyTest, RandomTapsNeverWedgeTheGame) {
     }
     PartyGameState before = S();
     Frames(1);
+    // A tap on the help button opens the page over the game, which stands
+    // still under it; closed again as a player would.
+    if (engine_->Live()->Paused()) {
+      ASSERT_TRUE(TapNode("gameHelpClose"));
+      Frames(1);
+      idleSince = -1;
+      continue;
+    }
     if (before != S::Idle && S() == S::Idle) ++cards;
     if (S() == S::Idle) {
       if (idleSince < 0) idleSince = engine::Time::Now();

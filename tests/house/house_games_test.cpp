@@ -75,6 +75,27 @@ TEST_F(HouseBeach, TheTimerRunsDownOnADareTicksAndRingsAndGoesWithTheCard) {
   Until(GameState::Idle);
 }
 
+// The help page over the game stops the dare timer with the rest of the
+// game: it goes on from where it was once the page is closed.
+TEST_F(HouseBeach, TheHelpPageOverTheGameStopsTheTimer) {
+  HouseSettings::SetTimerSeconds(Game::Beach, 30);
+  game_->ShowDare(0.0f);
+  Until(GameState::Displaying_Dare);
+  RunSeconds(10.0);
+  EXPECT_EQ(Seconds(), "20");
+  ASSERT_TRUE(TapNode("gameHelpButton"));
+  ASSERT_TRUE(engine_->Live()->Paused());
+  RunSeconds(20.0);
+  EXPECT_EQ(Seconds(), "20") << "stands still under the page";
+  EXPECT_EQ(State(), GameState::Displaying_Dare);
+  ASSERT_TRUE(TapNode("gameHelpClose"));
+  Frames(2);
+  EXPECT_FALSE(engine_->Live()->Paused());
+  EXPECT_EQ(Seconds(), "20");
+  RunSeconds(5.0);
+  EXPECT_EQ(Seconds(), "15");
+}
+
 TEST_F(HouseBeach, ATapAwayStopsTheTimerAndOnlyTimedKindsHaveOne) {
   HouseSettings::SetTimerSeconds(Game::Beach, 60);
   game_->ShowBattle(0.0f);
