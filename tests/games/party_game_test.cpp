@@ -126,7 +126,7 @@ TEST_F(PartyTest, FivePlayersSplitThreeAndTwoAndThePortraitsStandInTwoRows) {
   EXPECT_EQ(container->position, glm::vec3(0, 0, -1));
   // Two above, three below, each row centred and in order left to right.
   const glm::vec3 want[5] = {
-      {-170, -1, 120}, {170, -1, 120}, {-340, -1, -230}, {0, -1, -230}, {340, -1, -230}};
+      {-170, -1, 75}, {170, -1, 75}, {-340, -1, -265}, {0, -1, -265}, {340, -1, -265}};
   ASSERT_EQ(container->children().size(), 5u);
   for (size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(container->children()[i]->position, want[i]) << i;

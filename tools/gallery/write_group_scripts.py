@@ -38,6 +38,9 @@ def game(lang, name, tile, players, mode, turns, shots_of_setup, after=True):
     else:
         out.append("tap-node shotsButton")
     out += ["wait 1.5", "screenshot %s_ready_%s.png" % (name, lang)]
+    if shots_of_setup:  # the help page over the game, and back
+        out += ["tap-node gameHelpButton", "wait 0.2", "screenshot %s_help_%s.png" % (name, lang),
+                "tap-node gameHelpClose", "wait 0.2"]
     for t in range(1, turns + 1):
         out += ["# Turn %d" % t, "swipe " + SWIPES[(t - 1) % len(SWIPES)],
                 "expect-log \"Dice has been thrown\" 1", "expect-log \"Dice has stopped\" 20", "wait 2.2",

@@ -76,7 +76,9 @@ def names(lang):
             "tap-node Pirate", "tap-node Unicorn", "tap-node Rocker", "expect-visible houseNames 1",
             'type "%s"' % who[0], "key enter", 'type "%s"' % who[1][:2], 'compose "%s"' % who[1][2:],
             "wait 0.2", "screenshot house_names_%s.png" % lang, 'type "%s"' % who[1][2:],
-            "tap-node playButton", "wait 1.5", "screenshot house_tags_%s.png" % lang]
+            # 90 frames less the quarter seconds the two dialogs wait, so the
+            # seeded throws come out as they always have.
+            "tap-node playButton", "frames 55", "screenshot house_tags_%s.png" % lang]
     out += turn("960 800 1000 300 0.2") + ["wait 2", "tap 300 540", "wait 2",
                                             "tap-if-visible group1Button", "wait 1.5"]
     out += turn("960 800 1000 300 0.2") + ["wait 2", "tap 300 540", "wait 2",

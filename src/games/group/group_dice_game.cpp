@@ -17,7 +17,7 @@ using engine::Log;
 glm::vec2 TargetButtonPlace(int perRow, int n, int p) {
   // One row while they fit, else two: the smaller half above. Each row is
   // centred, its players in order left to right, 340 apart.
-  constexpr float kStep = 340.0f, kUpper = 120.0f, kLower = -230.0f;
+  constexpr float kStep = 340.0f, kUpper = 75.0f, kLower = -265.0f;
   int index = p - 1, count = n;
   float z = 0.0f;
   if (n > perRow) {
