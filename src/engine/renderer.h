@@ -9,10 +9,16 @@
 // that scales one axis to flip or moves to fly looks right. A button's sprite
 // is tinted with pressedTint while the button is held. Only committed text is
 // drawn.
+//
+// A sprite batch that stays as it is (the Classic screen's wall of balls) is
+// drawn once into a texture of its own and that texture is drawn each frame,
+// until the batch, its node's place or the output changes. Renderers without
+// target textures or custom blending (the software one) draw it directly.
 #include <SDL.h>
 
 #include <functional>
 #include <glm/glm.hpp>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,6 +32,7 @@ namespace engine {
 
 class Mesh;
 class Camera;
+class SpriteBatch;
 
 class Renderer {
  public:
@@ -62,12 +69,31 @@ class Renderer {
 
  private:
   struct Face;
+  // A sprite batch drawn once, with what it was drawn from.
+  struct BatchCache {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect rect{0, 0, 0, 0};  // where it lies on the output
+    unsigned version = 0;
+    glm::mat4 world{1.0f};
+    glm::vec4 color{1.0f};
+    glm::vec2 entrySize{0.0f};
+    float pixelsPerUnit = 0.0f;
+    std::string collection;
+    glm::vec2 viewOrigin{0.0f};
+    float viewScale = 0.0f;
+    SDL_Rect viewport{0, 0, 0, 0};
+  };
   // A new screen: drop the pictures of the old one and load the new one's.
   void Prepare(Screen& screen);
   void DrawNode(Node& n, Screen& screen);
   void DrawSprite(Node& n, Screen& screen);
   void DrawText(Node& n, Screen& screen);
   void DrawBatch(Node& n, Screen& screen);
+  // The batch's entries as quads; false when a picture of it is missing.
+  bool DrawBatchEntries(SpriteBatch& b, const glm::mat4& world, Screen& screen);
+  // Draws the batch through its cache; false when it cannot be cached.
+  bool DrawCachedBatch(SpriteBatch& b, const glm::mat4& world, Screen& screen);
+  void DropBatchCaches();
   void Draw3D(Node& root, const World3D& world);
   void CollectFaces(const Mesh& mesh, const Camera& camera, const glm::mat4& viewProj);
   // Design pixel (origin bottom left) to output pixel.
@@ -87,6 +113,8 @@ class Renderer {
   std::vector<Face> faces_;
   std::vector<SDL_Vertex> quadVertices_;
   std::vector<int> quadIndices_;
+  std::map<const SpriteBatch*, BatchCache> batchCaches_;
+  int cacheSupport_ = -1;  // -1 not yet known, then 0 or 1
 };
 
 // A renderer that draws into a 1920 x 1080 memory surface through SDL's
