@@ -118,13 +118,14 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (!engine.LoadSceneNow(first)) return 1;
 #ifdef __EMSCRIPTEN__
-  // The browser calls each frame; this does not return, so the locals above
-  // live on.
-  engine::WebPlatform::RunFrames([&] { return runner ? runner->Step() : frame(); },
-                                 [&] { return runner ? runner->Result() : 0; });
+  // The browser calls each frame and starts the first screen once its
+  // pictures have come; this does not return, so the locals above live on.
+  engine::WebPlatform::RunFrames(
+      first, [&] { return runner ? runner->Step() : frame(); },
+      [&] { return runner ? runner->Result() : 0; });
 #else
+  if (!engine.LoadSceneNow(first)) return 1;
   if (runner) return runner->Run();
   while (frame()) {
   }

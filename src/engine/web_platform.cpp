@@ -3,8 +3,10 @@
 #include <emscripten.h>
 
 #include "engine/display.h"
+#include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/storage.h"
+#include "engine/web_resources.h"
 
 namespace {
 
@@ -46,6 +48,15 @@ EM_JS(void, pg_web_frames_begin, (), {
   Module.pgRunning = true;
 });
 
+// Each screen as it starts, for the page's figures (pgScreens).
+EM_JS(void, pg_web_screen_started, (const char* name), {
+  if (Module.onScreen) Module.onScreen(UTF8ToString(name));
+});
+
+EM_JS(void, pg_web_first_screen, (), {
+  if (Module.onFirstScreen) Module.onFirstScreen();
+});
+
 EM_JS(void, pg_web_game_ended, (int status), {
   if (Module.onGameEnd) Module.onGameEnd(status);
 });
@@ -53,6 +64,7 @@ EM_JS(void, pg_web_game_ended, (int status), {
 // clang-format on
 
 struct Loop {
+  std::string first;  // the first screen, until it has started
   std::function<bool()> frame;
   std::function<int()> status;
 };
@@ -65,6 +77,18 @@ void NoFrame() {}
 
 void OneFrame() {
   Loop& loop = TheLoop();
+  if (!loop.first.empty()) {
+    // The page's loading bar stays up meanwhile; no game time passes.
+    if (!engine::WebSceneReady(loop.first)) return;
+    const bool started = engine::Engine::Get().LoadSceneNow(loop.first);
+    loop.first.clear();
+    if (!started) {
+      emscripten_cancel_main_loop();
+      pg_web_game_ended(1);
+      return;
+    }
+    pg_web_first_screen();
+  }
   if (loop.frame()) return;
   emscripten_cancel_main_loop();
   pg_web_game_ended(loop.status ? loop.status() : 0);
@@ -123,8 +147,15 @@ bool WebPlatform::Screenshot(Screen* live, const std::string& file, std::string&
   return sdl_->Screenshot(live, file, error);
 }
 
-void WebPlatform::RunFrames(std::function<bool()> frame, std::function<int()> status) {
-  TheLoop() = {std::move(frame), std::move(status)};
+void WebPlatform::RunFrames(std::string firstScene, std::function<bool()> frame,
+                            std::function<int()> status) {
+  TheLoop() = {std::move(firstScene), std::move(frame), std::move(status)};
+  Engine& engine = Engine::Get();
+  engine.sceneReady = &WebSceneReady;
+  engine.onScreenStarted = [platform = std::move(engine.onScreenStarted)](Screen& s) {
+    if (platform) platform(s);
+    pg_web_screen_started(s.SceneName().c_str());
+  };
   pg_web_frames_begin();
   // 0: at the display's rate; 1: unwind main now, keeping its stack.
   emscripten_set_main_loop(&OneFrame, 0, 1);
