@@ -25,11 +25,16 @@ PACKAGES=(
   librsvg2-bin fonts-lato
   # help pages are laid out from their text sources at build time (tools/helpgen)
   python3
+  # the sounds are compressed to Ogg Vorbis, the pictures palette-quantised and
+  # the browser's fonts cut to the game's characters, all at build time
+  vorbis-tools pngquant python3-fonttools
   # real-window test run under an X server
   xvfb xauth
   # the install's checks: desktop file and AppStream validators; the Debian
   # package (dpkg-shlibdeps finds its dependencies, dpkg-deb unpacks it)
   desktop-file-utils appstream dpkg-dev
+  # ...and Debian's own checks of the package
+  lintian
 )
 
 # The browser build: emscripten (3.1.6), dpkg-source for the libraries'

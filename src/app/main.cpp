@@ -10,6 +10,7 @@
 #include "app/resources_dir.h"
 #include "app/scenes.h"
 #include "engine/engine.h"
+#include "engine/http.h"
 #include "engine/log.h"
 #include "engine/mixer_audio.h"
 #include "engine/platform.h"
@@ -34,16 +35,24 @@ void ApplySettings(const Options& o) {
 }
 
 // Headless: fixed frames, the sound recorder, screenshots through the software
-// renderer. Otherwise a window, and the sound device when there is one.
-std::unique_ptr<engine::Platform> MakePlatform(const Options& o, std::string& error) {
+// renderer. Otherwise a window, and the sound device when there is one: in the
+// browser at once; on the desktop the device (and SDL2_mixer with it) opens
+// once the first frame is on the screen, through *mixer.
+std::unique_ptr<engine::Platform> MakePlatform(const Options& o, std::string& error,
+                                               engine::MixerAudio** mixer) {
   if (o.headless) return std::make_unique<engine::HeadlessPlatform>();
 #ifdef __EMSCRIPTEN__
+  (void)mixer;
   auto platform = engine::WebPlatform::Create(GameWindow(o), error);
+  if (!platform) return nullptr;
+  if (auto m = engine::OpenMixerAudio()) engine::Audio::SetBackend(std::move(m));
 #else
   auto platform = engine::SdlPlatform::Create(GameWindow(o), error);
-#endif
   if (!platform) return nullptr;
-  if (auto mixer = engine::OpenMixerAudio()) engine::Audio::SetBackend(std::move(mixer));
+  auto m = engine::MakeMixerAudio();
+  *mixer = m.get();
+  engine::Audio::SetBackend(std::move(m));
+#endif
   return platform;
 }
 
@@ -69,6 +78,10 @@ int main(int argc, char** argv) {
                                               : std::filesystem::path(opts.resourcesDir);
   engine::Storage::SetResourcesDir(resources);
   engine::Log::Write("Built-in resources in " + resources.string());
+#ifndef __EMSCRIPTEN__
+  if (auto https = FindHttpsModule(BinaryDir()); !https.empty())
+    engine::HttpClient::SetModulePath(https.string());
+#endif
   if (!opts.dataDir.empty()) engine::Storage::SetDataDir(opts.dataDir);
   if (opts.seed) engine::Random::Seed(*opts.seed);
   ApplySettings(opts);
@@ -86,7 +99,8 @@ int main(int argc, char** argv) {
 
   engine::SetOffscreenShot(&engine::OffscreenScreenshot);
   std::string platformError;
-  auto platform = MakePlatform(opts, platformError);
+  engine::MixerAudio* mixer = nullptr;
+  auto platform = MakePlatform(opts, platformError, &mixer);
   if (!platform) {
     if (platformError == engine::kNoDisplay)
       std::fprintf(stderr, "%s\n", engine::kNoDisplay);
@@ -98,6 +112,10 @@ int main(int argc, char** argv) {
     if (!platform->PumpEvents()) return false;
     engine.RunFrame(platform->FrameTime());
     platform->Present(engine.Live());
+    if (mixer) {
+      mixer->OpenDevice();
+      mixer = nullptr;
+    }
     return !engine.QuitRequested();
   };
 

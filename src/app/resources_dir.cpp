@@ -24,3 +24,11 @@ fs::path FindResourcesDir(const fs::path& binaryDir) {
   }
   return PG_BUILD_RESOURCES;
 }
+
+fs::path FindHttpsModule(const fs::path& binaryDir) {
+  if (binaryDir.empty()) return {};
+  fs::path installed =
+      (binaryDir / PG_MODULE_FROM_BINARY / "partygame-https.so").lexically_normal();
+  std::error_code ec;
+  return fs::is_regular_file(installed, ec) ? installed : fs::path();
+}

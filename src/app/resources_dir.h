@@ -10,3 +10,7 @@ std::filesystem::path BinaryDir();
 // binary in the build tree finds none there and takes the build's assets.
 // A folder counts when it has the layouts in it.
 std::filesystem::path FindResourcesDir(const std::filesystem::path& binaryDir);
+
+// The HTTPS module of an install (bin/../lib/partygame), when it is there;
+// empty for a binary in the build tree, which opens the build's.
+std::filesystem::path FindHttpsModule(const std::filesystem::path& binaryDir);

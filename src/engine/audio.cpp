@@ -10,7 +10,7 @@ bool Sounds::Has(std::string_view clip) {
 }
 
 std::string Sounds::PathOf(std::string_view clip) {
-  return (Storage::ResourcesDir() / "sounds" / (std::string(clip) + ".wav")).string();
+  return (Storage::ResourcesDir() / "sounds" / (std::string(clip) + ".ogg")).string();
 }
 
 class RecordedVoice : public Voice {

@@ -1,5 +1,5 @@
 #pragma once
-// Sound: clips by name (resources/sounds/<name>.wav), voices that play one clip
+// Sound: clips by name (resources/sounds/<name>.ogg), voices that play one clip
 // at a time, and the master volume. The backend is SDL2_mixer in a window and a
 // recorder (which keeps a list of what played when) in headless runs and tests.
 #include <memory>

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
 #include "engine/log.h"
 #include "engine/storage.h"
+#include "engine/text_input.h"
 
 namespace engine {
 namespace {
@@ -41,12 +43,35 @@ TTF_Font* Open(std::string_view font, int px) {
 }  // namespace
 
 std::filesystem::path Fonts::PathOf(std::string_view font) {
-  const char* file = font == "bold"      ? "Lato-Bold.ttf"
-                     : font == "black"   ? "Lato-Black.ttf"
-                     : font == "regular" ? "Lato-Regular.ttf"
+  const char* face = font == "bold"      ? "Bold"
+                     : font == "black"   ? "Black"
+                     : font == "regular" ? "Regular"
                                          : nullptr;
-  if (!file) return {};
-  return Storage::ResourcesDir() / "fonts" / file;
+  if (!face) return {};
+#ifdef PG_SYSTEM_FONT_DIR
+  return std::filesystem::path(PG_SYSTEM_FONT_DIR) / ("Lato-" + std::string(face) + ".ttf");
+#else
+  return Storage::ResourcesDir() / "fonts" / ("PartySans-" + std::string(face) + ".ttf");
+#endif
+}
+
+bool Fonts::InCharacterSet(char32_t c) {
+  // Read once per resources folder, so a test that moves it gets its own.
+  static std::filesystem::path readFrom;
+  static std::set<char32_t> set;
+  auto file = Storage::ResourcesDir() / "fonts" / "characters.txt";
+  if (file != readFrom) {
+    readFrom = file;
+    set.clear();
+    if (auto text = Storage::ReadFile(file)) {
+      for (char32_t ch : Utf8Decode(*text))
+        if (ch >= 0x20) set.insert(ch);
+    } else {
+      Log::Write("No character set in " + file.string() +
+                 "; every character the font has is typed");
+    }
+  }
+  return set.empty() || set.count(c) > 0;
 }
 
 std::optional<glm::ivec2> Fonts::Measure(std::string_view font, int px, std::string_view text,
@@ -66,6 +91,7 @@ std::optional<glm::ivec2> Fonts::Measure(std::string_view font, int px, std::str
 }
 
 bool Fonts::Draws(std::string_view font, char32_t c) {
+  if (!InCharacterSet(c)) return false;
   TTF_Font* f = Open(font, 24);
   return !f || TTF_GlyphIsProvided32(f, Uint32(c)) != 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The fonts a text label can name: "bold", "black" and "regular", the Lato
-// faces in resources fonts/.
+// faces: Debian's fonts-lato on the desktop, in the browser the copies cut to
+// the game's characters in resources fonts/ (tools/fontsubset).
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -21,9 +22,13 @@ class Fonts {
   // it; nothing when the font can not be opened.
   static std::optional<glm::ivec2> Measure(std::string_view font, int pixelSize,
                                            std::string_view text, int wrapWidth = 0);
-  // Whether the font has a glyph for the character (emoji have none in Lato);
-  // true when the font can not be opened, so nothing is refused for that.
+  // Whether the character is in the game's set (resources fonts/characters.txt,
+  // the characters the browser's fonts keep) and the font has a glyph for it
+  // (emoji have none in Lato); the glyph counts as there when the font can not
+  // be opened, so nothing is refused for that.
   static bool Draws(std::string_view font, char32_t character);
+  // In the game's character set; true for all when the set can not be read.
+  static bool InCharacterSet(char32_t character);
 };
 
 }  // namespace engine

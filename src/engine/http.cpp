@@ -1,239 +1,111 @@
 #include "engine/http.h"
 
-#include <curl/curl.h>
-#include <openssl/err.h>
-#include <openssl/pem.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
+#include <dlfcn.h>
 
-#include <cstdio>
 #include <map>
-#include <string_view>
-#include <vector>
 
+#include "engine/http_backend.h"
 #include "engine/log.h"
 
 namespace engine {
 namespace {
 
-void GlobalInitOnce() {
-  static const bool done = [] {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    return true;
-  }();
-  (void)done;
+std::string& ModulePath() {
+  // PG_HTTPS_MODULE comes from CMake: the module in the build tree. An
+  // installed game names its own copy (HttpClient::SetModulePath).
+  static std::string path = PG_HTTPS_MODULE;
+  return path;
 }
 
-// The certificates of a PEM file; empty (with a log line) when it has none.
-std::vector<X509*> LoadPem(const std::string& file) {
-  std::vector<X509*> certs;
-  FILE* f = std::fopen(file.c_str(), "rb");
-  if (!f) {
-    Log::Write("CA file " + file + " can not be read");
-    return certs;
+void LogLine(const std::string& line) {
+  Log::Write(line);
+}
+
+// The module's entry, opened once for the whole run; null when it can not be
+// opened (the reason in why).
+HttpModuleOpen OpenModule(std::string& why) {
+  static HttpModuleOpen entry = nullptr;
+  static std::string error;
+  static bool tried = false;
+  if (!tried) {
+    tried = true;
+    if (void* so = dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL)) {
+      entry = reinterpret_cast<HttpModuleOpen>(dlsym(so, PG_HTTPS_MODULE_ENTRY));
+      if (entry)
+        Log::Write("HTTPS module " + ModulePath());
+      else
+        error = "the HTTPS module " + ModulePath() + " has no entry point";
+    } else {
+      const char* e = dlerror();
+      error = "the HTTPS module can not be loaded: " + std::string(e ? e : ModulePath());
+    }
+    if (!entry) Log::Write(error);
   }
-  while (X509* c = PEM_read_X509(f, nullptr, nullptr, nullptr)) certs.push_back(c);
-  std::fclose(f);
-  ERR_clear_error();  // the read that ends the loop leaves an error behind
-  if (certs.empty()) Log::Write("CA file " + file + " holds no certificate");
-  return certs;
+  why = error;
+  return entry;
 }
 
 }  // namespace
 
+// Without the module every transfer fails at once, with the reason.
 struct HttpClient::Impl {
-  struct Transfer {
-    Impl* owner = nullptr;
-    CURL* easy = nullptr;
-    std::string url;
-    std::string body;
-    bool overCap = false;
-    bool done = false;
-    HttpResponse response;
-    char errorText[CURL_ERROR_SIZE] = {};
-  };
-
-  CURLM* multi = nullptr;
-  HttpLimits limits;
-  std::string caFile;
-  std::vector<X509*> extraRoots;
-  bool extraRootsBroken = false;
-  std::map<int, std::unique_ptr<Transfer>> transfers;
-  int next = 1;
-
-  ~Impl() {
-    for (auto& [id, t] : transfers) Release(*t);
-    if (multi) curl_multi_cleanup(multi);
-    for (X509* c : extraRoots) X509_free(c);
-  }
-
-  void Release(Transfer& t) {
-    if (!t.easy) return;
-    curl_multi_remove_handle(multi, t.easy);
-    curl_easy_cleanup(t.easy);
-    t.easy = nullptr;
-  }
-
-  static size_t Write(char* data, size_t size, size_t count, void* user) {
-    auto* t = static_cast<Transfer*>(user);
-    size_t n = size * count;
-    if (t->body.size() + n > t->owner->limits.maxBodyBytes) {
-      t->overCap = true;
-      return 0;  // curl aborts the transfer
-    }
-    t->body.append(data, n);
-    return n;
-  }
-
-  // Adds the extra roots to the connection's store; the system's roots that
-  // curl loaded stay in it.
-  static CURLcode AddRoots(CURL*, void* sslCtx, void* user) {
-    auto* self = static_cast<Impl*>(user);
-    if (self->extraRootsBroken) return CURLE_SSL_CACERT_BADFILE;
-    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslCtx));
-    for (X509* c : self->extraRoots)
-      if (X509_STORE_add_cert(store, c) != 1) ERR_clear_error();  // already present
-    return CURLE_OK;
-  }
-
-  void Finish(Transfer& t, CURLcode code) {
-    long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
-    HttpResponse& r = t.response;
-    r.status = status;
-    if (code != CURLE_OK) {
-      std::string detail = t.errorText[0] ? std::string(t.errorText) : curl_easy_strerror(code);
-      if (t.overCap || code == CURLE_FILESIZE_EXCEEDED)
-        r.error = "response larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
-      else if (code == CURLE_SSL_CERTPROBLEM ||
-               (code == CURLE_SSL_CACERT_BADFILE && extraRootsBroken))
-        r.error = "the extra CA file " + caFile + " holds no usable certificate";
-      else if (code == CURLE_OPERATION_TIMEDOUT)
-        r.error = "timed out: " + detail;
-      else
-        r.error = detail;
-    } else if (status >= 300 && status < 400) {
-      char* where = nullptr;
-      curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &where);
-      r.error = "redirect (status " + std::to_string(status) + ") to " +
-                (where ? std::string(where) : std::string("?")) + " not followed";
-    } else if (status < 200 || status >= 300) {
-      r.error = "HTTP status " + std::to_string(status);
-    } else {
-      r.ok = true;
-      r.body = std::move(t.body);
-    }
-    t.body.clear();
-    t.done = true;
-    Release(t);
-  }
+  std::unique_ptr<HttpBackend> backend;
+  std::string unavailable;
+  std::map<int, std::string> failed;  // transfers that never started, and why
+  int next = -1;                      // their ids count down, away from the module's
 };
 
 HttpClient::HttpClient(std::string extraCaFile, HttpLimits limits) : impl_(new Impl) {
-  GlobalInitOnce();
-  impl_->multi = curl_multi_init();
-  impl_->limits = limits;
-  impl_->caFile = std::move(extraCaFile);
-  if (!impl_->caFile.empty()) {
-    impl_->extraRoots = LoadPem(impl_->caFile);
-    impl_->extraRootsBroken = impl_->extraRoots.empty();
-  }
+  if (HttpModuleOpen open = OpenModule(impl_->unavailable))
+    impl_->backend.reset(open(extraCaFile, limits, &LogLine));
 }
 
 HttpClient::~HttpClient() = default;
 
+void HttpClient::SetModulePath(std::string path) {
+  ModulePath() = std::move(path);
+}
+
 int HttpClient::Get(const std::string& url) {
   auto& im = *impl_;
-  int id = im.next++;
-  auto t = std::make_unique<Impl::Transfer>();
-  t->owner = &im;
-  t->url = url;
-  auto fail = [&](std::string why) {
-    t->done = true;
-    t->response.error = std::move(why);
-    im.transfers.emplace(id, std::move(t));
-    return id;
-  };
-  if (!IsHttpsUrl(url)) return fail("not an https URL: " + url);
-  CURL* e = curl_easy_init();
-  if (!e || !im.multi) return fail("no transfer could be started");
-  t->easy = e;
-  curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, im.limits.connectTimeoutMs);
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, im.limits.lowSpeedBytesPerSecond);
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, im.limits.lowSpeedSeconds);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, im.limits.totalTimeoutMs);
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(im.limits.maxBodyBytes));
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::Write);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-  curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-  if (!im.caFile.empty()) {
-    curl_easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, &Impl::AddRoots);
-    curl_easy_setopt(e, CURLOPT_SSL_CTX_DATA, &im);
-  }
-  if (curl_multi_add_handle(im.multi, e) != CURLM_OK) {
-    curl_easy_cleanup(e);
-    t->easy = nullptr;
-    return fail("no transfer could be started");
-  }
-  im.transfers.emplace(id, std::move(t));
+  std::string why;
+  if (!IsHttpsUrl(url))
+    why = "not an https URL: " + url;
+  else if (!im.backend)
+    why = im.unavailable;
+  else
+    return im.backend->Get(url);
+  int id = im.next--;
+  im.failed.emplace(id, std::move(why));
   return id;
 }
 
 void HttpClient::Poll() {
-  auto& im = *impl_;
-  if (!im.multi || Running() == 0) return;
-  int running = 0;
-  curl_multi_perform(im.multi, &running);
-  int left = 0;
-  while (CURLMsg* m = curl_multi_info_read(im.multi, &left)) {
-    if (m->msg != CURLMSG_DONE) continue;
-    Impl::Transfer* t = nullptr;
-    curl_easy_getinfo(m->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
-    if (t) im.Finish(*t, m->data.result);
-  }
+  if (impl_->backend) impl_->backend->Poll();
 }
 
 bool HttpClient::Done(int id) const {
-  auto it = impl_->transfers.find(id);
-  return it == impl_->transfers.end() || it->second->done;
+  if (impl_->failed.count(id) || !impl_->backend) return true;
+  return impl_->backend->Done(id);
 }
 
 HttpResponse HttpClient::Take(int id) {
   auto& im = *impl_;
-  auto it = im.transfers.find(id);
-  if (it == im.transfers.end()) return HttpResponse{false, 0, {}, "unknown transfer"};
-  HttpResponse r;
-  if (it->second->done) {
-    r = std::move(it->second->response);
-  } else {
-    im.Release(*it->second);
-    r.error = "cancelled";
+  if (auto it = im.failed.find(id); it != im.failed.end()) {
+    HttpResponse r{false, 0, {}, std::move(it->second)};
+    im.failed.erase(it);
+    return r;
   }
-  im.transfers.erase(it);
-  return r;
+  if (!im.backend) return HttpResponse{false, 0, {}, "unknown transfer"};
+  return im.backend->Take(id);
 }
 
 void HttpClient::Cancel(int id) {
-  auto& im = *impl_;
-  auto it = im.transfers.find(id);
-  if (it == im.transfers.end()) return;
-  im.Release(*it->second);
-  im.transfers.erase(it);
+  if (impl_->failed.erase(id) == 0 && impl_->backend) impl_->backend->Cancel(id);
 }
 
 size_t HttpClient::Running() const {
-  size_t n = 0;
-  for (auto& [id, t] : impl_->transfers)
-    if (!t->done) ++n;
-  return n;
+  return impl_->backend ? impl_->backend->Running() : 0;
 }
 
 }  // namespace engine

@@ -14,6 +14,11 @@
 // low-speed limit, an overall limit and a cap on the body size. A failed
 // transfer has ok false, an empty body and a plain reason in error.
 //
+// On the desktop the transfers run in the HTTPS module (https_module.cpp),
+// loaded when the first client is made, so a game that never asks a content
+// server starts without libcurl and OpenSSL. Without the module every
+// transfer fails with the reason.
+//
 // In the browser (web_http.cpp) the page's fetch does the transfer under the
 // same rules; the browser checks certificates against its own roots, so an
 // extra CA file is not used there, and the connect time-out covers the wait
@@ -48,6 +53,9 @@ class HttpClient {
   // extraCaFile: a PEM file of root certificates trusted in addition to the
   // system's roots (self-hosted servers, tests); empty for the system's only.
   explicit HttpClient(std::string extraCaFile = {}, HttpLimits limits = {});
+  // Where the HTTPS module is (the desktop's libcurl and OpenSSL live in it,
+  // opened with the first client); set before that, by an installed game.
+  static void SetModulePath(std::string path);
   ~HttpClient();  // cancels what is still running
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;

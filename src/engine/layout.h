@@ -91,7 +91,7 @@ class FieldBinder {
   void Int(std::string_view field, int& out);
   void Bool(std::string_view field, bool& out);
   void String(std::string_view field, std::string& out);
-  // A sound clip by name (assets/sounds/<name>.wav); a clip that is not
+  // A sound clip by name (assets/sounds/<name>.ogg); a clip that is not
   // there is a load error.
   void Clip(std::string_view field, std::string& out);
   // A picture as "collection/name".

@@ -58,7 +58,16 @@ const TextureCache::Entry& TextureCache::Get(std::string_view collection, std::s
   if (auto it = entries_.find(key); it != entries_.end()) return it->second;
   Entry e;
   auto path = Pictures::PathOf(collection, name);
-  if (SDL_Surface* s = IMG_Load(path.string().c_str())) {
+  SDL_Surface* s = IMG_Load(path.string().c_str());
+  // Palette pictures (quantised at build time) come as 8 bits a pixel, their
+  // transparency as a colour key or a palette with alpha: made 32-bit with
+  // alpha here, so the opacity check below sees what is drawn.
+  if (s && (s->format->BytesPerPixel != 4 || SDL_HasColorKey(s))) {
+    SDL_Surface* full = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    s = full;
+  }
+  if (s) {
     e.width = s->w;
     e.height = s->h;
     e.texture = MakeTexture(renderer_, s, format_);

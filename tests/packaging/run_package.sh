@@ -25,27 +25,44 @@ echo "package: $(basename "$deb") ($(du -h "$deb" | cut -f1))"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for lib in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 \
-  libsdl2-mixer-2.0-0 libbullet libcurl4 libssl3; do
+  libsdl2-mixer-2.0-0 libbullet libcurl4 libssl3 fonts-lato; do
   grep -q "\b$lib" <<<"$depends" || fail "Depends lacks $lib"
 done
-[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
+# Section games would want the binary in /usr/games.
+[ "$(dpkg-deb -f "$deb" Section)" = misc ] || fail "the package is not in section misc"
+
+# Debian's own checks: no error, no warning (lintian says so on stderr when
+# run as root; that is not a finding).
+lintian --no-tag-display-limit "$deb" >lintian.txt 2>lintian.stderr
+if grep -E '^[EW]: ' lintian.txt; then
+  fail "lintian reports the above"
+fi
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >contents.txt
 id=$(sed -n 's|^/usr/share/applications/\(.*\)\.desktop$|\1|p' contents.txt)
 [ -n "$id" ] || fail "no desktop file in the package"
 for f in /usr/bin/partygame /usr/share/metainfo/$id.metainfo.xml \
   /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/icons/hicolor/16x16/apps/$id.png \
-  /usr/share/icons/hicolor/512x512/apps/$id.png /usr/share/man/man6/partygame.6 \
+  /usr/share/icons/hicolor/512x512/apps/$id.png /usr/share/man/man6/partygame.6.gz \
   /usr/share/doc/partygame/copyright /usr/share/doc/partygame/LICENSE \
-  /usr/share/partygame/fonts/OFL.txt /usr/share/partygame/fonts/Lato-Bold.ttf \
-  /usr/share/partygame/icon/partygame.png /usr/share/partygame/layouts/main_menu.json; do
+  /usr/share/doc/partygame/changelog.gz /usr/share/partygame/fonts/characters.txt \
+  /usr/share/partygame/icon/partygame.png /usr/share/partygame/layouts/main_menu.json \
+  /usr/share/partygame/sounds/DiceClip.ogg /usr/lib/partygame/modules/partygame-https.so; do
   grep -qx "$f" contents.txt || fail "the package lacks $f"
 done
-if grep -E 'CMakeFiles|cmake_install|/test/|\.svg$' contents.txt | grep -v "/scalable/apps/$id.svg"; then
-  fail "build files or test screens in the package (above)"
+# The fonts are fonts-lato's; the sounds are compressed.
+if grep -E 'CMakeFiles|cmake_install|Makefile|CTestTestfile|/test/|\.(svg|ttf|wav)$' contents.txt |
+  grep -v "/scalable/apps/$id.svg"; then
+  fail "build files, test screens, fonts or uncompressed sounds in the package (above)"
 fi
 
 dpkg -x "$deb" root || fail "dpkg -x failed"
+
+# The game starts without the HTTPS stack: libcurl and OpenSSL are the
+# module's, which is opened only when a content server is asked.
+if readelf -d root/usr/bin/partygame | grep -E 'NEEDED.*(libcurl|libssl|libcrypto)'; then
+  fail "the binary links the HTTPS stack itself (above)"
+fi
 
 # play DIR NAME [ARGS...]: the script with the binary under DIR; the log must
 # say it took the resources from DIR.
@@ -65,6 +82,17 @@ play() {
 
 play "$out/root" given-data --data-dir "$out/given-data/data"
 [ -f given-data/data/settings.json ] || fail "no settings in the given data folder"
+
+# With a content server set, the unpacked game opens its own HTTPS module
+# (nothing listens on port 9: the manifest can not be had, but was asked for).
+printf 'expect-log "Could not download the manifest" 15\nquit\n' >ask_server.txt
+mkdir -p "$out/server"
+(cd "$out/server" && "$out/root/usr/bin/partygame" --headless --script "$out/ask_server.txt" \
+  --data-dir "$out/server/data" --content-endpoint https://127.0.0.1:9/ \
+  --content-bucket https://127.0.0.1:9/ >log.txt 2>stderr.txt) ||
+  { cat "$out/server/stderr.txt" >&2; fail "server: the game exited with $?"; }
+grep -q "HTTPS module $out/root/usr/lib/partygame/modules/partygame-https.so\$" server/log.txt ||
+  { tail -n 5 server/log.txt >&2; fail "server: the game did not open the package's HTTPS module"; }
 
 mv root moved
 export XDG_DATA_HOME=$out/xdg-data XDG_CONFIG_HOME=$out/xdg-config HOME=$out/home
