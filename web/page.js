@@ -281,6 +281,9 @@ var Packs = (function () {
     return r.json();
   }).then(function (i) {
     index = i;
+    // ?packs=all: everything before the game starts (scripted runs that
+    // expect a screen within frames of a tap).
+    if (/[?&]packs=all(&|$)/.test(location.search)) index.start = Object.keys(index.packs).sort();
   });
 
   // The game's code, compiled while it comes.

@@ -515,6 +515,11 @@ const LONG = new Set(['classic_random_taps', 'classic_turns_seed1', 'classic_tur
                       'classic_turns_seed9', 'gallery_classic_en', 'gallery_classic_nl',
                       'gallery_group_en', 'gallery_group_nl']);
 
+// Runs that expect a screen within a few frames of a tap, sooner than a
+// pack of pictures comes over even a fast network: they start with every
+// pack in (?packs=all). The others fetch pictures as a phone does.
+const ALL_PACKS = new Set(['shell_screens_en', 'shell_screens_nl']);
+
 // A script up to its second throw of the die.
 function firstThrowOnly(text) {
   const lines = text.split('\n');
@@ -571,7 +576,8 @@ async function scriptedRuns() {
         const ctx = await browser.createBrowserContext();
         try {
           const from = r.die === 'first throw' ? '/first-throw/' : '/repo/';
-          const q = '?' + ['script=' + from + r.script, ...r.params].join('&');
+          const q = '?' + ['script=' + from + r.script, ...r.params,
+                           ...(ALL_PACKS.has(r.name) ? ['packs=all'] : [])].join('&');
           // A run meant to fail says why on stderr, which is the console's error.
           // The run whose picture is compared with the desktop's at the
           // design size; the others smaller, which draws faster.
