@@ -35,6 +35,8 @@ if [ "$(cat "$PREFIX/FLAGS" 2>/dev/null)" != "$LIB_FLAGS" ]; then
   rm -f "$STAMPS"/*
   echo "$LIB_FLAGS" >"$PREFIX/FLAGS"
 fi
+# FreeType with the TrueType modules only (build_freetype); an older one had all.
+grep -qs "TrueType only" "$STAMPS/freetype" || rm -f "$STAMPS/freetype"
 
 all_built() {
   for p in "${PACKAGES[@]}"; do [ -e "$STAMPS/$p" ] || return 1; done
@@ -151,12 +153,22 @@ build_libpng() {
 build_freetype() {
   local s
   s=$(fetch freetype)
-  # Only what SDL2_ttf uses: TrueType outlines, zlib-compressed tables.
+  # Only what SDL2_ttf uses: TrueType outlines, zlib-compressed tables. The
+  # game's fonts are TrueType, so only the modules that read, hint and draw
+  # them are registered: every module in this table stays in the game's code.
+  cat >"$s/include/freetype/config/ftmodule.h" <<'EOF'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+EOF
   cmake_build "$s" "$s/b" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
     -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON \
     -DZLIB_INCLUDE_DIR="$PREFIX/include" -DZLIB_LIBRARY="$PREFIX/lib/libz.a"
   cmake --install "$s/b" >/dev/null
   done_with freetype "$s"
+  echo "freetype modules: TrueType only" >>"$STAMPS/freetype"
 }
 
 build_sdl2() {
