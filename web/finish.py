@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The last step of the browser build, once the game and its packs are in OUT:
 
-    finish.py OUT INDEX SW_TEMPLATE NODE COMPRESS_JS
+    finish.py OUT INDEX SW_TEMPLATE NODE COMPRESS_JS WASM_OPT STAMP
 
-writes OUT/packs.json (INDEX with the size of the game's code, for the
+runs Binaryen's optimiser over a newly linked OUT/partygame.wasm until it
+finds nothing more to take out (STAMP says which link it has seen), writes
+OUT/packs.json (INDEX with the size of the game's code, for the
 loading bar), the compressed twins of the big files (web/compress.js), and
 OUT/sw.js: the service worker with the list of the page's files and a cache
 name made from their contents, so a new build replaces the old cache.
@@ -19,7 +21,16 @@ PAGE = ['index.html', 'page.js', 'page.css', 'manifest.webmanifest', 'icon-192.p
 
 
 def main():
-    out, index_file, template, node, compress = sys.argv[1:6]
+    out, index_file, template, node, compress, wasm_opt, stamp = sys.argv[1:8]
+    wasm = os.path.join(out, 'partygame.wasm')
+    seen = open(stamp).read() if os.path.exists(stamp) else ''
+    linked = '%d %d' % (os.stat(wasm).st_mtime_ns, os.path.getsize(wasm))
+    if seen != linked:
+        # The features emcc's output uses; the optimiser adds no others.
+        subprocess.run([wasm_opt, '-Oz', '--converge', '--strip-debug', '--enable-mutable-globals',
+                        '--enable-sign-ext', wasm, '-o', wasm], check=True)
+        with open(stamp, 'w') as fh:
+            fh.write('%d %d' % (os.stat(wasm).st_mtime_ns, os.path.getsize(wasm)))
     with open(index_file) as fh:
         index = json.load(fh)
     index['wasm'] = os.path.getsize(os.path.join(out, 'partygame.wasm'))

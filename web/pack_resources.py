@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Packs the browser build's resources into packs the page fetches as needed.
 
-    pack_resources.py ASSETS OUT INDEX --split screens --start a,b,c
+    pack_resources.py ASSETS OUT INDEX --files LIST --split screens --start a,b,c
 
-Every picture collection (pictures/<collection>/) is one pack, fetched when a
+LIST names the files under ASSETS to pack, one a line. Every picture collection (pictures/<collection>/) is one pack, fetched when a
 screen that shows it is about to start; a collection named in --split is one
 pack per picture (the full-screen backgrounds: a screen needs only its own).
 Everything else (layouts, card files, fonts, sounds, the icon) is the base
@@ -24,23 +24,24 @@ def main():
     ap.add_argument('assets')
     ap.add_argument('out')
     ap.add_argument('index')
+    ap.add_argument('--files', required=True)
     ap.add_argument('--split', default='')
     ap.add_argument('--start', default='')
     a = ap.parse_args()
     split = set(filter(None, a.split.split(',')))
 
     packs = {}  # name -> [relative paths]
-    for root, dirs, files in os.walk(a.assets):
-        dirs.sort()
-        for f in sorted(files):
-            rel = os.path.relpath(os.path.join(root, f), a.assets).replace(os.sep, '/')
-            parts = rel.split('/')
-            if parts[0] == 'pictures' and len(parts) == 3:
-                collection, picture = parts[1], os.path.splitext(parts[2])[0]
-                name = collection + '/' + picture if collection in split else collection
-            else:
-                name = ''  # the base
-            packs.setdefault(name, []).append(rel)
+    with open(a.files) as fh:
+        listed = sorted(set(line.strip() for line in fh if line.strip()))
+    for path in listed:
+        rel = os.path.relpath(path, a.assets).replace(os.sep, '/')
+        parts = rel.split('/')
+        if parts[0] == 'pictures' and len(parts) == 3:
+            collection, picture = parts[1], os.path.splitext(parts[2])[0]
+            name = collection + '/' + picture if collection in split else collection
+        else:
+            name = ''  # the base
+        packs.setdefault(name, []).append(rel)
 
     start = [''] + [s for s in a.start.split(',') if s]
     for s in start:
