@@ -19,11 +19,14 @@ if [ ! -f build/web/partygame.wasm ]; then
   echo "web-bench: no browser build in build/web; run make web" >&2
   exit 1
 fi
-if ! cmp -s bench/web/package-lock.json "$NODE_DIR/package-lock.json" ||
+if ! cmp -s bench/web/package-lock.json "$NODE_DIR/installed-from.json" ||
   [ ! -d "$NODE_DIR/node_modules/lighthouse" ]; then
   mkdir -p "$NODE_DIR"
   cp bench/web/package.json bench/web/package-lock.json "$NODE_DIR/"
-  (cd "$NODE_DIR" && npm ci --no-audit --no-fund --loglevel=error)
+  # npm install rather than ci: a package deep in Lighthouse asks for the
+  # "latest" of another, which the lock file cannot pin.
+  (cd "$NODE_DIR" && npm install --no-audit --no-fund --loglevel=error)
+  cp bench/web/package-lock.json "$NODE_DIR/installed-from.json"
 fi
 rm -rf "$OUT"
 mkdir -p "$OUT"
