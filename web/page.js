@@ -56,6 +56,7 @@ var Page = (function () {
   var soundOn = false;
   var askedFullscreen = false;
   function onGesture(e) {
+    Module.pgTouched = true;  // the game opens its sound now
     var ctx = Module['SDL2'] && Module['SDL2'].audioContext;
     if (ctx && ctx.state === 'suspended') ctx.resume();
     if (ctx && ctx.state !== 'suspended') soundOn = true;

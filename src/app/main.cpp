@@ -35,24 +35,22 @@ void ApplySettings(const Options& o) {
 }
 
 // Headless: fixed frames, the sound recorder, screenshots through the software
-// renderer. Otherwise a window, and the sound device when there is one: in the
-// browser at once; on the desktop the device (and SDL2_mixer with it) opens
-// once the first frame is on the screen, through *mixer.
+// renderer. Otherwise a window, and the sound device when there is one: it
+// opens once the first frame is on the screen and the platform allows sound,
+// through *mixer (on the desktop SDL2_mixer is loaded then too; in the
+// browser the page's audio starts after the player's first touch).
 std::unique_ptr<engine::Platform> MakePlatform(const Options& o, std::string& error,
                                                engine::MixerAudio** mixer) {
   if (o.headless) return std::make_unique<engine::HeadlessPlatform>();
 #ifdef __EMSCRIPTEN__
-  (void)mixer;
   auto platform = engine::WebPlatform::Create(GameWindow(o), error);
-  if (!platform) return nullptr;
-  if (auto m = engine::OpenMixerAudio()) engine::Audio::SetBackend(std::move(m));
 #else
   auto platform = engine::SdlPlatform::Create(GameWindow(o), error);
+#endif
   if (!platform) return nullptr;
   auto m = engine::MakeMixerAudio();
   *mixer = m.get();
   engine::Audio::SetBackend(std::move(m));
-#endif
   return platform;
 }
 
@@ -108,14 +106,16 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "partygame: %s (try --headless)\n", platformError.c_str());
     return 1;
   }
+  bool shown = false;
   auto frame = [&] {
-    if (!platform->PumpEvents()) return false;
-    engine.RunFrame(platform->FrameTime());
-    platform->Present(engine.Live());
-    if (mixer) {
+    if (mixer && shown && platform->SoundAllowed()) {
       mixer->OpenDevice();
       mixer = nullptr;
     }
+    if (!platform->PumpEvents()) return false;
+    engine.RunFrame(platform->FrameTime());
+    platform->Present(engine.Live());
+    shown = true;
     return !engine.QuitRequested();
   };
 

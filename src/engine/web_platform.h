@@ -24,6 +24,9 @@ class WebPlatform : public Platform {
   double FrameTime() override;
   void Present(Screen* live) override;
   bool Screenshot(Screen* live, const std::string& file, std::string& error) override;
+  // After the first touch, click or key: before it the page's audio could
+  // not play, and opening it costs the start a tenth of a second.
+  bool SoundAllowed() override;
 
   SdlPlatform& Sdl() { return *sdl_; }
 

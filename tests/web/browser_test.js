@@ -461,8 +461,9 @@ async function touchPlay() {
     const menu = await waitForGameFile(g, '/menu.json', 60);
     const button = findNode(menu, 'BeachButton');
     if (!button) throw new Error('no BeachButton on the main menu');
-    // Phones keep sound off until the first touch. Headless chromium lets
-    // it start anyway, so it is put back to how a phone has it first.
+    // Phones keep sound off until the first touch, and the game opens its
+    // sound only then: before it there is none at all (or, had it opened, it
+    // would be held as on a phone).
     const sound = () => g.page.evaluate(
         () => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
     await g.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext.suspend());
@@ -471,8 +472,13 @@ async function touchPlay() {
     await touchTap(g, x + w / 2, y + h / 2);
     await waitForGameFile(g, '/beach.json', 30);
     check('touch: a tap on the menu\'s Beach button opens Beach', true);
-    const after = await sound();
-    check('touch: sound starts with the first touch', before === 'suspended' && after === 'running',
+    let after = await sound();
+    for (let i = 0; i < 30 && after !== 'running'; ++i) {
+      await sleep(100);
+      after = await sound();
+    }
+    check('touch: sound starts with the first touch',
+          (before === 'none' || before === 'suspended') && after === 'running',
           `sound ${before} before it, ${after} after`);
     const fullscreen = await g.page.evaluate(() => !!document.fullscreenElement);
     check('touch: the first touch asks for fullscreen', fullscreen);
