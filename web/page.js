@@ -223,12 +223,16 @@ var Packs = (function () {
   var fs = null;  // the game's file system, once it exists
   var waiting = {need: [], wanted: 0, total: 0};  // what a screen waits for
 
+  var folders = {};
   function write(name) {
     var p = packs[name];
     index.packs[name].files.forEach(function (f) {
       var path = '/assets/' + f[0];
-      fs.mkdirTree(path.slice(0, path.lastIndexOf('/')));
-      fs.writeFile(path, p.data.subarray(f[1], f[2]));
+      var folder = path.slice(0, path.lastIndexOf('/'));
+      if (!folders[folder]) fs.mkdirTree(folder);
+      folders[folder] = true;
+      // The file system keeps the pack's bytes rather than a copy of them.
+      fs.writeFile(path, p.data.subarray(f[1], f[2]), {canOwn: true});
     });
     p.data = null;
     p.state = 'ready';
