@@ -106,16 +106,19 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "partygame: %s (try --headless)\n", platformError.c_str());
     return 1;
   }
-  bool shown = false;
+  bool firstFrameShown = false;
   auto frame = [&] {
-    if (mixer && shown && platform->SoundAllowed()) {
+    // The sound device opens as the second frame begins: probing for it
+    // takes longer than the whole first frame, which is on the screen by then
+    // (in the browser, after the player's first touch).
+    if (mixer && firstFrameShown && platform->SoundAllowed()) {
       mixer->OpenDevice();
       mixer = nullptr;
     }
     if (!platform->PumpEvents()) return false;
     engine.RunFrame(platform->FrameTime());
     platform->Present(engine.Live());
-    shown = true;
+    firstFrameShown = true;
     return !engine.QuitRequested();
   };
 

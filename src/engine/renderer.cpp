@@ -1,7 +1,5 @@
 #include "engine/renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -10,6 +8,7 @@
 #include "engine/camera.h"
 #include "engine/display.h"
 #include "engine/mesh.h"
+#include "engine/png_file.h"
 #include "engine/sprite_batch.h"
 #include "engine/widgets.h"
 
@@ -45,7 +44,36 @@ struct Renderer::Face {
   int firstVertex, vertexCount, firstIndex, indexCount;
 };
 
-Renderer::Renderer(SDL_Renderer* r) : renderer_(r), textures_(r), texts_(r) {}
+Renderer::Renderer(SDL_Renderer* r) : renderer_(r), textures_(r), texts_(r) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Texture* Renderer::ScaledCopy(TextureCache::Entry& p, int w, int h) {
+  if (p.scaled && p.scaledWidth == w && p.scaledHeight == h) return p.scaled;
+  if (p.scaled) SDL_DestroyTexture(p.scaled);
+  p.scaled = nullptr;
+  Uint32 format = 0;
+  SDL_QueryTexture(p.texture, &format, nullptr, nullptr, nullptr);
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!t) return p.texture;
+  // Stretched by the very code SDL runs for a scaled copy (into a picture of
+  // the drawn size, then blended from there), so the frame is the same.
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(p.texture, &mode);
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, t);
+  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+  SDL_Rect all{0, 0, w, h};
+  SDL_RenderCopy(renderer_, p.texture, nullptr, &all);
+  SDL_SetTextureBlendMode(p.texture, mode);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetTextureBlendMode(t, mode);
+  p.scaled = t;
+  p.scaledWidth = w;
+  p.scaledHeight = h;
+  return t;
+}
 Renderer::~Renderer() {
   DropBatchCaches();
 }
@@ -68,7 +96,8 @@ SDL_FPoint Renderer::ToOutput(glm::vec2 d) const {
           float(viewport_.y) + (float(Display::kDesignHeight) - d.y) * scale_};
 }
 
-bool Renderer::Quad(SDL_Texture* tex, const glm::vec2 c[4], glm::vec4 uv, glm::vec4 color) {
+bool Renderer::Quad(SDL_Texture* tex, const glm::vec2 c[4], glm::vec4 uv, glm::vec4 color,
+                    TextureCache::Entry* picture) {
   SDL_Color col = ToColor(color);
   SDL_FPoint o[4];
   for (int i = 0; i < 4; ++i) o[i] = ToOutput(c[i]);
@@ -90,6 +119,15 @@ bool Renderer::Quad(SDL_Texture* tex, const glm::vec2 c[4], glm::vec4 uv, glm::v
     if (o[1].x < o[0].x) flip |= SDL_FLIP_HORIZONTAL;
     if (o[3].y > o[0].y) flip |= SDL_FLIP_VERTICAL;
     SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    // The software renderer stretches a picture anew on every draw; one drawn
+    // at the same size frame after frame (a background, a button) is
+    // stretched once and then copied. SDL takes the drawn size whole.
+    const int w = int(dst.w), h = int(dst.h);
+    if (picture && software_ && flip == SDL_FLIP_NONE && w > 0 && h > 0 && (w != tw || h != th) &&
+        src.x == 0 && src.y == 0 && src.w == tw && src.h == th) {
+      tex = ScaledCopy(*picture, w, h);
+      if (tex != picture->texture) src = {0, 0, w, h};
+    }
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
     // The plain copy is the software renderer's fast path; Ex only for mirrors.
@@ -170,13 +208,14 @@ std::set<std::string, std::less<>> Renderer::PicturesOf(Screen& screen) {
 
 void Renderer::Prepare(Screen& screen) {
   // Textures live as long as the screen that shows them, so memory stays at
-  // one screen's pictures however long the game is played. Pictures a screen
+  // one screen's pictures however long the game is played. They are decoded
+  // on the texture cache's worker, the first drawn first; pictures a screen
   // switches to later load when first drawn.
   auto keys = PicturesOf(screen);
   DropBatchCaches();
   textures_.Retain(keys);
   texts_.Clear();
-  for (auto& k : keys) textures_.Get(k);
+  textures_.Prefetch(keys);
 }
 
 void Renderer::DrawNode(Node& n, Screen& screen) {
@@ -194,7 +233,7 @@ void Renderer::DrawNode(Node& n, Screen& screen) {
 void Renderer::DrawSprite(Node& n, Screen& screen) {
   auto* s = n.Get<Sprite>();
   if (!s || !s->enabled || s->CurrentName().empty()) return;
-  const auto& tex = textures_.Get(s->collection, s->CurrentName());
+  auto& tex = textures_.Get(s->collection, s->CurrentName());
   if (!tex.texture) return;
   glm::vec2 size = s->size;
   if (size.x <= 0.0f || size.y <= 0.0f) size = glm::vec2(tex.width, tex.height);
@@ -207,7 +246,7 @@ void Renderer::DrawSprite(Node& n, Screen& screen) {
   glm::vec2 c[4];
   for (int i = 0; i < 4; ++i)
     c[i] = screen.view2d.WorldToScreen(glm::vec3(m * glm::vec4(local[i], 0.0f, 1.0f)));
-  if (Quad(tex.texture, c, {0, 0, 1, 1}, color)) ++stats_.sprites;
+  if (Quad(tex.texture, c, {0, 0, 1, 1}, color, &tex)) ++stats_.sprites;
 }
 
 void Renderer::DrawText(Node& n, Screen& screen) {
@@ -591,11 +630,7 @@ bool OffscreenRenderer::SavePng(const std::string& file, std::string& error) con
     error = "no surface to save";
     return false;
   }
-  if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-    error = "cannot write " + file + ": " + IMG_GetError();
-    return false;
-  }
-  return true;
+  return engine::SavePng(surface_, file, error);
 }
 
 bool OffscreenScreenshot(Screen* live, const std::string& file, std::string& error) {

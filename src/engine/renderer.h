@@ -99,13 +99,17 @@ class Renderer {
   // Design pixel (origin bottom left) to output pixel.
   SDL_FPoint ToOutput(glm::vec2 design) const;
   // False when nothing was drawn (edge on, or SDL refused).
-  bool Quad(SDL_Texture* tex, const glm::vec2 corners[4], glm::vec4 uv, glm::vec4 color);
+  bool Quad(SDL_Texture* tex, const glm::vec2 corners[4], glm::vec4 uv, glm::vec4 color,
+            TextureCache::Entry* picture = nullptr);
+  // The software renderer's copy of a picture at w x h, made on first need.
+  SDL_Texture* ScaledCopy(TextureCache::Entry& picture, int w, int h);
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
   TextCache texts_;
   SDL_Rect viewport_{0, 0, 1920, 1080};
   float scale_ = 1.0f;
+  bool software_ = false;  // SDL's software renderer (headless, benchmarks)
   Stats stats_;
   const Screen* lastScreen_ = nullptr;
   std::vector<SDL_Vertex> vertices_;

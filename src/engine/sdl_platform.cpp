@@ -1,12 +1,11 @@
 #include "engine/sdl_platform.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
 #include "engine/display.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/png_file.h"
 #include "engine/text_input.h"
 
 namespace engine {
@@ -88,9 +87,10 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::SetIcon(const std::filesystem::path& png) {
-  SDL_Surface* icon = IMG_Load(png.string().c_str());
+  std::string error;
+  SDL_Surface* icon = LoadPng(png.string(), error);
   if (!icon) {
-    Log::Write("Window icon " + png.string() + " not loaded: " + IMG_GetError());
+    Log::Write("Window icon " + png.string() + " not loaded: " + error);
     return;
   }
   SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy
@@ -255,7 +255,12 @@ double SdlPlatform::FrameTime() {
 }
 
 void SdlPlatform::Present(Screen* live) {
+  // The first frame goes up without waiting for large pictures (the
+  // splash): they show from the next frame on, decoded meanwhile.
+  renderer_->Textures().SetWaitForDecodes(presented_);
   renderer_->Draw(live);
+  renderer_->Textures().SetWaitForDecodes(true);
+  presented_ = true;
   SDL_RenderPresent(sdl_);
   // Without vsync, sleep out the rest of a 60th of a second so the loop does
   // not spin a core.
@@ -279,10 +284,7 @@ bool SdlPlatform::Screenshot(Screen* live, const std::string& file, std::string&
   }
   bool ok = SDL_RenderReadPixels(sdl_, &vp, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
   if (!ok) error = std::string("cannot read the frame: ") + SDL_GetError();
-  if (ok && IMG_SavePNG(s, file.c_str()) != 0) {
-    error = "cannot write " + file + ": " + IMG_GetError();
-    ok = false;
-  }
+  if (ok) ok = SavePng(s, file, error);
   SDL_FreeSurface(s);
   return ok;
 }

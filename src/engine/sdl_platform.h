@@ -81,6 +81,7 @@ class SdlPlatform : public Platform {
   double fixedFrameTime_ = 0.0;
   Uint64 lastCounter_ = 0;
   Uint64 lastPresent_ = 0;
+  bool presented_ = false;  // a frame has been shown
   bool keepAwake_ = false;
   bool textInput_ = false;
   SDL_FingerID finger_ = 0;

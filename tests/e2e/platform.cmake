@@ -2,7 +2,7 @@
 # renderer, and in a window under an X server (needs xvfb-run from the xvfb
 # package). Screenshots stay in <build>/e2e/<name>/.
 add_executable(pg_shot_check shot_check.cpp)
-target_link_libraries(pg_shot_check PRIVATE PkgConfig::SDL2)
+target_link_libraries(pg_shot_check PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE)
 pg_warnings(pg_shot_check)
 
 foreach(mode headless xvfb)

@@ -24,7 +24,7 @@ echo "package: $(basename "$deb") ($(du -h "$deb" | cut -f1))"
 # dpkg-shlibdeps read the libraries off the binary.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 \
+for lib in libc6 libstdc++6 libsdl2-2.0-0 libpng16-16 libsdl2-ttf-2.0-0 \
   libsdl2-mixer-2.0-0 libbullet libcurl4 libssl3 fonts-lato; do
   grep -q "\b$lib" <<<"$depends" || fail "Depends lacks $lib"
 done
@@ -58,10 +58,11 @@ fi
 
 dpkg -x "$deb" root || fail "dpkg -x failed"
 
-# The game starts without the HTTPS stack: libcurl and OpenSSL are the
-# module's, which is opened only when a content server is asked.
-if readelf -d root/usr/bin/partygame | grep -E 'NEEDED.*(libcurl|libssl|libcrypto)'; then
-  fail "the binary links the HTTPS stack itself (above)"
+# The game starts without the HTTPS stack (libcurl and OpenSSL are the
+# module's, opened only when a content server is asked), SDL2_mixer (opened
+# once the first frame is shown) and SDL2_image (PNG goes through libpng).
+if readelf -d root/usr/bin/partygame | grep -E 'NEEDED.*(libcurl|libssl|libcrypto|SDL2_mixer|SDL2_image)'; then
+  fail "the binary links libraries it should open later or not at all (above)"
 fi
 
 # play DIR NAME [ARGS...]: the script with the binary under DIR; the log must

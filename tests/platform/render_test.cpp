@@ -343,3 +343,26 @@ TEST(Render, ALowerLayerNeverCoversTheDie) {
   EXPECT_EQ(r.PixelAt(960, 1000), 0x808080u);  // the table in front of the die
 }
 }  // namespace
+
+namespace {
+// The software renderer keeps a picture stretched to the size it was drawn
+// at; a sprite that grows, shrinks or changes back must cover exactly its new
+// size, never the old one.
+TEST(Render, APictureDrawnAtANewSizeCoversExactlyThatSize) {
+  auto s = Build(R"({"nodes":[{"name":"p","position":[960,540,0],
+      "sprite":{"collection":"test","name":"white","size":[200,100]}}]})");
+  auto* sprite = s->FindNode("p")->Get<engine::Sprite>();
+  OffscreenRenderer r;
+  const glm::vec2 sizes[] = {{200, 100}, {400, 100}, {200, 300}, {64, 64}, {200, 100}};
+  for (glm::vec2 size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+    sprite->size = size;
+    r.Draw(s.get());
+    const int hw = int(size.x) / 2, hh = int(size.y) / 2;
+    EXPECT_EQ(r.PixelAt(960 + hw - 2, 540), 0xFFFFFFu);
+    EXPECT_EQ(r.PixelAt(960 + hw + 2, 540), kBlack);
+    EXPECT_EQ(r.PixelAt(960, 540 - hh + 2), 0xFFFFFFu);
+    EXPECT_EQ(r.PixelAt(960, 540 - hh - 2), kBlack);
+  }
+}
+}  // namespace
