@@ -34,7 +34,7 @@ mkdir -p "$OUT"
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 node bench/web/serve.js build/web "$port" &
 server=$!
-trap 'kill $server 2>/dev/null' EXIT
+trap 'kill $server 2>/dev/null || true' EXIT
 sleep 0.5
 
 flags="--headless=new --use-gl=swiftshader --enable-unsafe-swiftshader"
