@@ -222,6 +222,7 @@ var Packs = (function () {
   var packs = {};  // name -> {state: 'fetching' | 'ready', bytes, data}
   var fs = null;  // the game's file system, once it exists
   var waiting = {need: [], wanted: 0, total: 0};  // what a screen waits for
+  var failed = {};  // pack -> when to try it again
 
   var folders = {};
   function write(name) {
@@ -356,11 +357,13 @@ var Packs = (function () {
         return 1;
       }
       waiting.need = need;
+      var now = performance.now();
       missing.forEach(function (n) {
-        if (!packs[n])
+        if (!packs[n] && !(failed[n] > now))
           fetchPack(n, showWaiting).catch(function (e) {
-            // Tried again when the screen asks next.
+            // Tried again when the screen asks after a pause (offline, say).
             delete packs[n];
+            failed[n] = performance.now() + 3000;
             console.warn('Pictures could not be fetched (' + e.message + '); trying again');
           });
       });
