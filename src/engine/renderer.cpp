@@ -76,6 +76,7 @@ SDL_Texture* Renderer::ScaledCopy(TextureCache::Entry& p, int w, int h) {
 }
 Renderer::~Renderer() {
   DropBatchCaches();
+  DropLayers();
 }
 
 SDL_Rect Renderer::FitDesign(int w, int h, float* scale) {
@@ -184,7 +185,20 @@ void Renderer::Draw(Screen* screen) {
   SDL_RenderSetClipRect(renderer_, &viewport_);
   if (screen && screen != lastScreen_) Prepare(*screen);
   lastScreen_ = screen;
-  if (screen) DrawNode(screen->Root(), *screen);
+  if (screen) {
+    // The root's leading layers that stay as they are come from one texture.
+    Node& root = screen->Root();
+    if (root.activeSelf() && !root.Get<World3D>()) {
+      DrawBatch(root, *screen);
+      DrawSprite(root, *screen);
+      DrawText(root, *screen);
+      const size_t cached = DrawStaticLayers(root, *screen);
+      for (size_t i = cached; i < root.children().size(); ++i)
+        DrawNode(*root.children()[i], *screen);
+    } else {
+      DrawNode(root, *screen);
+    }
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
 }
@@ -213,6 +227,7 @@ void Renderer::Prepare(Screen& screen) {
   // switches to later load when first drawn.
   auto keys = PicturesOf(screen);
   DropBatchCaches();
+  DropLayers();
   textures_.Retain(keys);
   texts_.Clear();
   textures_.Prefetch(keys);
@@ -311,7 +326,7 @@ SDL_BlendMode FromCache() {
 }
 }  // namespace
 
-bool Renderer::DrawCachedBatch(SpriteBatch& b, const glm::mat4& m, Screen& screen) {
+bool Renderer::CanCache() {
   if (cacheSupport_ < 0) {
     cacheSupport_ = 0;
     if (SDL_RenderTargetSupported(renderer_)) {
@@ -323,7 +338,126 @@ bool Renderer::DrawCachedBatch(SpriteBatch& b, const glm::mat4& m, Screen& scree
       if (t) SDL_DestroyTexture(t);
     }
   }
-  if (!cacheSupport_) return false;
+  return cacheSupport_ == 1;
+}
+
+namespace {
+template <typename T>
+void Append(std::string& s, const T& v) {
+  s.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+}  // namespace
+
+bool Renderer::LayerSignature(Node& n, std::string& sig, std::set<SDL_Texture*>& textures) {
+  if (!n.activeSelf()) {
+    sig += '0';
+    return true;
+  }
+  if (n.Get<World3D>() || n.Get<TextLabel>() || n.Get<Mesh>() || n.Get<Button>()) return false;
+  sig += '1';
+  Append(sig, n.WorldMatrix());
+  if (auto* sp = n.Get<Sprite>()) {
+    SDL_Texture* t = sp->CurrentName().empty()
+                         ? nullptr
+                         : textures_.Get(sp->collection, sp->CurrentName()).texture;
+    Append(sig, t);
+    Append(sig, sp->enabled);
+    Append(sig, sp->color);
+    Append(sig, sp->size);
+    if (t) textures.insert(t);
+  }
+  if (auto* b = n.Get<SpriteBatch>()) {
+    Append(sig, b->Version());
+    Append(sig, b->enabled);
+    Append(sig, b->Built());
+    Append(sig, b->color);
+    Append(sig, b->entrySize);
+    Append(sig, b->pixelsPerUnit);
+    sig += b->collection;
+    for (auto& e : b->Entries()) {
+      SDL_Texture* t = textures_.Get(b->collection, e.picture).texture;
+      if (!t) return false;  // drawn when it has come
+      textures.insert(t);
+    }
+  }
+  for (auto& c : n.children())
+    if (!LayerSignature(*c, sig, textures)) return false;
+  return true;
+}
+
+size_t Renderer::DrawStaticLayers(Node& root, Screen& screen) {
+  if (!CanCache()) return 0;
+  ++frame_;
+  // The leading layers that show only pictures and have not changed for a
+  // while (a layer that moves now and then is left out rather than drawn
+  // into the texture again and again).
+  constexpr unsigned kSettleFrames = 30;
+  std::string all;
+  Append(all, screen.view2d.origin);
+  Append(all, screen.view2d.scale);
+  Append(all, viewport_);
+  std::set<SDL_Texture*> textures;
+  size_t count = 0;
+  for (auto& c : root.children()) {
+    std::string sig;
+    std::set<SDL_Texture*> used;
+    if (!LayerSignature(*c, sig, used)) break;
+    LayerState& st = layers_[c.get()];
+    if (st.signature != sig) {
+      st.signature = sig;
+      st.changed = frame_;
+    }
+    if (frame_ - st.changed < kSettleFrames) break;
+    all += sig;
+    textures.insert(used.begin(), used.end());
+    ++count;
+  }
+  // A texture of their own pays off for a few pictures at least.
+  if (textures.size() < 2) return 0;
+  LayerCache& c = layerCache_;
+  if (!c.texture || c.count != count || c.signature != all) {
+    if (!c.texture || c.w != viewport_.w || c.h != viewport_.h) {
+      if (c.texture) SDL_DestroyTexture(c.texture);
+      c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    viewport_.w, viewport_.h);
+      if (!c.texture) return 0;
+      c.w = viewport_.w;
+      c.h = viewport_.h;
+      SDL_SetTextureBlendMode(c.texture, FromCache());
+      SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeNearest);
+    }
+    std::map<SDL_Texture*, SDL_BlendMode> modes;
+    for (SDL_Texture* t : textures) {
+      SDL_GetTextureBlendMode(t, &modes[t]);
+      SDL_SetTextureBlendMode(t, IntoCache());
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, c.texture);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect output = viewport_;
+    viewport_.x = viewport_.y = 0;
+    inLayer_ = true;
+    for (size_t i = 0; i < count; ++i) DrawNode(*root.children()[i], screen);
+    inLayer_ = false;
+    viewport_ = output;
+    SDL_SetRenderTarget(renderer_, target);
+    for (auto& [t, mode] : modes) SDL_SetTextureBlendMode(t, mode);
+    c.count = count;
+    c.signature = all;
+  }
+  SDL_RenderCopy(renderer_, c.texture, nullptr, &viewport_);
+  return count;
+}
+
+void Renderer::DropLayers() {
+  if (layerCache_.texture) SDL_DestroyTexture(layerCache_.texture);
+  layerCache_ = {};
+  layers_.clear();
+}
+
+bool Renderer::DrawCachedBatch(SpriteBatch& b, const glm::mat4& m, Screen& screen) {
+  if (inLayer_ || !CanCache()) return false;
   BatchCache& c = batchCaches_[&b];
   const bool same = c.texture && c.version == b.Version() && c.world == m && c.color == b.color &&
                     c.entrySize == b.entrySize && c.pixelsPerUnit == b.pixelsPerUnit &&

@@ -12,8 +12,11 @@
 //
 // A sprite batch that stays as it is (the Classic screen's wall of balls) is
 // drawn once into a texture of its own and that texture is drawn each frame,
-// until the batch, its node's place or the output changes. Renderers without
-// target textures or custom blending (the software one) draw it directly.
+// until the batch, its node's place or the output changes. So are the
+// screen's leading layers that show only pictures (the Classic room behind
+// those balls) once they have stayed as they are for half a second, all
+// into one texture. Renderers without target textures or custom blending
+// (the software one) draw them directly.
 #include <SDL.h>
 
 #include <functional>
@@ -94,6 +97,13 @@ class Renderer {
   // Draws the batch through its cache; false when it cannot be cached.
   bool DrawCachedBatch(SpriteBatch& b, const glm::mat4& world, Screen& screen);
   void DropBatchCaches();
+  bool CanCache();
+  // The look of a layer (its subtree) as bytes, with the textures it draws;
+  // false when it shows more than pictures (text, a mesh, a button).
+  bool LayerSignature(Node& n, std::string& sig, std::set<SDL_Texture*>& textures);
+  // Draws the root's leading unchanging layers from their texture; how many.
+  size_t DrawStaticLayers(Node& root, Screen& screen);
+  void DropLayers();
   void Draw3D(Node& root, const World3D& world);
   void CollectFaces(const Mesh& mesh, const Camera& camera, const glm::mat4& viewProj);
   // Design pixel (origin bottom left) to output pixel.
@@ -118,6 +128,20 @@ class Renderer {
   std::vector<SDL_Vertex> quadVertices_;
   std::vector<int> quadIndices_;
   std::map<const SpriteBatch*, BatchCache> batchCaches_;
+  struct LayerState {
+    std::string signature;
+    unsigned changed = 0;  // the frame it last changed in
+  };
+  std::map<const Node*, LayerState> layers_;
+  struct LayerCache {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    size_t count = 0;
+    std::string signature;
+  };
+  LayerCache layerCache_;
+  unsigned frame_ = 0;
+  bool inLayer_ = false;   // drawing into the layers' texture
   int cacheSupport_ = -1;  // -1 not yet known, then 0 or 1
 };
 

@@ -18,6 +18,7 @@
 //   updater       the content server over HTTPS, trusted through its test CA
 //   bad address   an unknown screen in the address: the reason, and no game
 //   frame rate    frames per second while the die rolls, and in each game
+//   layers        the Classic screen alike drawn directly and from its cache
 //   network       a first visit through an emulated 4G and 3G network: the
 //                 bytes and the time to a playable menu (figures)
 // and no page logs an error it was not expected to.
@@ -428,6 +429,28 @@ async function firstVisitNetwork() {
         fv.compressing.good4g.bytes <= 4e6, `${(fv.compressing.good4g.bytes / 1e6).toFixed(2)} MB`);
 }
 
+// The Classic screen's room and wall of balls come from one texture once they
+// have stayed as they are for half a second: the screen must look as it did
+// when they were drawn picture by picture.
+async function cachedLayers() {
+  const browser = await launch(freshProfile());
+  try {
+    const g = await openGame(browser, '?screen=ClassicGameScreen&seed=3', {touch: false});
+    await g.page.waitForFunction('pgFrames.count > 2', {timeout: 60000, polling: 16});
+    const direct = await g.page.screenshot();
+    const early = await g.page.evaluate('pgFrames.count');
+    await g.page.waitForFunction('pgFrames.count > 120', {timeout: 60000, polling: 100});
+    const cached = await g.page.screenshot();
+    const d = await comparePngs(g, direct, cached);
+    check('cached layers: the Classic screen looks the same drawn from its layers\' texture',
+          early < 30 && d.sameSize && d.mean < 0.3 && d.farShare < 0.002,
+          `first picture at frame ${early}; ` + (d.sameSize ? `mean difference ${d.mean.toFixed(2)}, ` +
+              `${(100 * d.farShare).toFixed(2)}% of pixels far off` : 'sizes differ'));
+  } finally {
+    await browser.close();
+  }
+}
+
 // The frame rate of each game while its bottle spins or its die rolls
 // (tests/web/scripts/fps_*.txt): frames of the last two seconds of the run.
 const FPS_RUNS = {classic: 'ClassicGameScreen', beach: 'BeachGameScreen', hen: 'HenGameScreen',
@@ -829,7 +852,7 @@ let base, plainBase, server;
   base = 'http://127.0.0.1:' + server.address().port;
   const plainServer = await serve({'/': path.resolve(opts.web) + '/'}, {}, {plain: true});
   plainBase = 'http://127.0.0.1:' + plainServer.address().port;
-  const all = {firstVisit, firstVisitNetwork, gameFrameRates, touchPlay, scriptedRuns, cardShot, storage, portrait, updater, badAddress,
+  const all = {firstVisit, firstVisitNetwork, gameFrameRates, cachedLayers, touchPlay, scriptedRuns, cardShot, storage, portrait, updater, badAddress,
                frameRate};
   const only = opts.only ? opts.only.split(',') : Object.keys(all);
   for (const name of only) {
