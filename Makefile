@@ -6,7 +6,7 @@
 # a headless browser).
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build release package bench asan-test web web-test web-deps format clean
+.PHONY: run test deps build release package bench asan-test web web-test web-bench web-deps format clean
 
 deps:
 	./scripts/install-deps.sh
@@ -61,6 +61,11 @@ web: web-deps
 
 web-test: web
 	./tests/web/run.sh
+
+# Lighthouse (median of three), the first visit on emulated 4G and 3G, and
+# each game's frame rate in the browser (bench/web/run.sh).
+web-bench: web
+	./bench/web/run.sh
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

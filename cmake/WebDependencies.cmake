@@ -44,6 +44,12 @@ pg_web_library(pg_web_json nlohmann_json::nlohmann_json SYSTEM_INCLUDES ${PG_WEB
 # The page has no shared memory (no cross-origin isolation): one thread.
 pg_web_library(pg_web_threads Threads::Threads)
 
+# A phone downloads the game's code before anything shows: built for size
+# (-Oz) and optimised across the whole program at the link (-flto), which
+# also drops the code nothing calls.
+add_compile_options(-Oz -flto)
+add_link_options(-Oz -flto)
+
 # The game catches exceptions (layout and script parsing): without these
 # flags a throw would abort.
 add_compile_options(-fexceptions)

@@ -25,7 +25,18 @@ source "$ROOT/scripts/web-env.sh"
 # Source package -> what is built from it, in build order.
 PACKAGES=(zlib libpng1.6 freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer bullet)
 
+# Built for size and for the game's link-time optimisation (-flto lets the
+# link drop what the game never calls). Libraries built another way (an
+# older cache) are built again; the build options of a library are part of
+# this line too, so bump it when they change.
+LIB_FLAGS="-Oz -flto; mixer: wav, vorbis (stb)"
 mkdir -p "$PREFIX/lib" "$PREFIX/include" "$STAMPS" "$SRC"
+if [ "$(cat "$PREFIX/FLAGS" 2>/dev/null)" != "$LIB_FLAGS" ]; then
+  rm -f "$STAMPS"/*
+  echo "$LIB_FLAGS" >"$PREFIX/FLAGS"
+fi
+# FreeType with the TrueType modules only (build_freetype); an older one had all.
+grep -qs "TrueType only" "$STAMPS/freetype" || rm -f "$STAMPS/freetype"
 
 all_built() {
   for p in "${PACKAGES[@]}"; do [ -e "$STAMPS/$p" ] || return 1; done
@@ -95,7 +106,9 @@ fetch() {
 # ------------------------------------------------------------------- building
 CMAKE_COMMON=(
   -G Ninja
-  -DCMAKE_BUILD_TYPE=Release
+  -DCMAKE_BUILD_TYPE=MinSizeRel
+  "-DCMAKE_C_FLAGS_MINSIZEREL=-Oz -flto -DNDEBUG"
+  "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -flto -DNDEBUG"
   -DCMAKE_INSTALL_PREFIX="$PREFIX"
   -DCMAKE_PREFIX_PATH="$PREFIX"
   -DCMAKE_FIND_ROOT_PATH="$PREFIX"
@@ -122,7 +135,7 @@ build_zlib() {
   local s
   s=$(fetch zlib)
   # Its CMake build misses a file in this tarball; the configure script works.
-  (cd "$s" && emconfigure ./configure --static --prefix="$PREFIX" >/dev/null &&
+  (cd "$s" && CFLAGS="-Oz -flto" emconfigure ./configure --static --prefix="$PREFIX" >/dev/null &&
     emmake make -j "$JOBS" libz.a >/dev/null && emmake make install >/dev/null)
   done_with zlib "$s"
 }
@@ -140,12 +153,22 @@ build_libpng() {
 build_freetype() {
   local s
   s=$(fetch freetype)
-  # Only what SDL2_ttf uses: TrueType outlines, zlib-compressed tables.
+  # Only what SDL2_ttf uses: TrueType outlines, zlib-compressed tables. The
+  # game's fonts are TrueType, so only the modules that read, hint and draw
+  # them are registered: every module in this table stays in the game's code.
+  cat >"$s/include/freetype/config/ftmodule.h" <<'EOF'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+EOF
   cmake_build "$s" "$s/b" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
     -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON \
     -DZLIB_INCLUDE_DIR="$PREFIX/include" -DZLIB_LIBRARY="$PREFIX/lib/libz.a"
   cmake --install "$s/b" >/dev/null
   done_with freetype "$s"
+  echo "freetype modules: TrueType only" >>"$STAMPS/freetype"
 }
 
 build_sdl2() {
@@ -191,11 +214,12 @@ build_sdl2_ttf() {
 build_sdl2_mixer() {
   local s
   s=$(fetch libsdl2-mixer)
-  # The game's sounds are WAV files.
+  # The game's sounds: WAV, and Ogg Vorbis through the stb decoder that
+  # SDL2_mixer carries (no libvorbis needed).
   cmake_build "$s" "$s/b" "${sdl_satellite_options[@]}" -DSDL2MIXER_SAMPLES=OFF \
     -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF \
     -DSDL2MIXER_WAVE=ON -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
-    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
+    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB
   cmake --install "$s/b" >/dev/null
   done_with libsdl2-mixer "$s"
 }

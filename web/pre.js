@@ -7,7 +7,8 @@
 // Parameters take the desktop options' names without the dashes; flags
 // (fullscreen, headless, test-screens) need no value. Others are left alone
 // (links often carry parameters of their own). The resources are at /assets
-// (assets.js packs them), the stored files at /persist, kept in IndexedDB.
+// (the page's Packs fetch them), the stored files at /persist, kept in
+// IndexedDB.
 (function () {
   'use strict';
   var flags = ['fullscreen', 'headless', 'test-screens'];
@@ -37,6 +38,15 @@
 
   Module['preRun'] = Module['preRun'] || [];
   Module['preRun'].push(function () {
+    addRunDependency('resources');
+    Module['pgPacks'].attach(FS).then(
+      function () {
+        removeRunDependency('resources');
+      },
+      function (e) {
+        console.error('The game could not be fetched: ' + e.message);
+        if (Module['onAbort']) Module['onAbort']();
+      });
     FS.mkdir('/persist');
     FS.mount(IDBFS, {}, '/persist');
     addRunDependency('stored files');

@@ -35,24 +35,22 @@ void ApplySettings(const Options& o) {
 }
 
 // Headless: fixed frames, the sound recorder, screenshots through the software
-// renderer. Otherwise a window, and the sound device when there is one: in the
-// browser at once; on the desktop the device (and SDL2_mixer with it) opens
-// once the first frame is on the screen, through *mixer.
+// renderer. Otherwise a window, and the sound device when there is one: it
+// opens once the first frame is on the screen and the platform allows sound,
+// through *mixer (on the desktop SDL2_mixer is loaded then too; in the
+// browser the page's audio starts after the player's first touch).
 std::unique_ptr<engine::Platform> MakePlatform(const Options& o, std::string& error,
                                                engine::MixerAudio** mixer) {
   if (o.headless) return std::make_unique<engine::HeadlessPlatform>();
 #ifdef __EMSCRIPTEN__
-  (void)mixer;
   auto platform = engine::WebPlatform::Create(GameWindow(o), error);
-  if (!platform) return nullptr;
-  if (auto m = engine::OpenMixerAudio()) engine::Audio::SetBackend(std::move(m));
 #else
   auto platform = engine::SdlPlatform::Create(GameWindow(o), error);
+#endif
   if (!platform) return nullptr;
   auto m = engine::MakeMixerAudio();
   *mixer = m.get();
   engine::Audio::SetBackend(std::move(m));
-#endif
   return platform;
 }
 
@@ -111,8 +109,9 @@ int main(int argc, char** argv) {
   bool firstFrameShown = false;
   auto frame = [&] {
     // The sound device opens as the second frame begins: probing for it
-    // takes longer than the whole first frame, which is on the screen by then.
-    if (mixer && firstFrameShown) {
+    // takes longer than the whole first frame, which is on the screen by then
+    // (in the browser, after the player's first touch).
+    if (mixer && firstFrameShown && platform->SoundAllowed()) {
       mixer->OpenDevice();
       mixer = nullptr;
     }
@@ -140,13 +139,14 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (!engine.LoadSceneNow(first)) return 1;
 #ifdef __EMSCRIPTEN__
-  // The browser calls each frame; this does not return, so the locals above
-  // live on.
-  engine::WebPlatform::RunFrames([&] { return runner ? runner->Step() : frame(); },
-                                 [&] { return runner ? runner->Result() : 0; });
+  // The browser calls each frame and starts the first screen once its
+  // pictures have come; this does not return, so the locals above live on.
+  engine::WebPlatform::RunFrames(
+      first, [&] { return runner ? runner->Step() : frame(); },
+      [&] { return runner ? runner->Result() : 0; });
 #else
+  if (!engine.LoadSceneNow(first)) return 1;
   if (runner) return runner->Run();
   while (frame()) {
   }

@@ -36,6 +36,10 @@ void Engine::RegisterScene(std::string name, ScreenFactory factory) {
 }
 
 void Engine::RegisterLayoutScene(std::string name, std::string layoutFile) {
+  const std::string prefix = "layouts/";
+  if (layoutFile.rfind(prefix, 0) == 0)
+    layoutTexts_[name] =
+        "{\"nodes\": [{\"include\": \"" + layoutFile.substr(prefix.size()) + "\"}]}";
   std::string scene = name;
   RegisterScene(std::move(name), [scene, layoutFile](std::string* error) {
     return Layout::Load(scene, layoutFile, error);
@@ -54,6 +58,7 @@ void Engine::RegisterLayoutScene(std::string name, std::string layoutFile,
   const std::string text = "{\"nodes\": [{\"include\": \"" + layoutFile.substr(prefix.size()) +
                            "\", \"overrides\": " + overridesJson + "}]}";
   std::string scene = name;
+  layoutTexts_[name] = text;
   RegisterScene(std::move(name), [scene, layoutFile, text](std::string* error) {
     return Layout::FromText(scene, text, layoutFile + " (" + scene + ")", error);
   });
@@ -61,6 +66,11 @@ void Engine::RegisterLayoutScene(std::string name, std::string layoutFile,
 
 bool Engine::HasScene(std::string_view name) const {
   return scenes_.count(name) > 0;
+}
+
+std::string Engine::SceneLayoutText(std::string_view name) const {
+  auto it = layoutTexts_.find(name);
+  return it == layoutTexts_.end() ? std::string() : it->second;
 }
 
 std::vector<std::string> Engine::SceneNames() const {
@@ -123,7 +133,7 @@ void Engine::RunFrame(double dt) {
     }
     if (steps == kMaxPhysicsSteps) physicsAccumulator_ = 0;  // too far behind: drop the rest
   }
-  if (pending_) {
+  if (pending_ && (!sceneReady || sceneReady(*pending_))) {
     std::string next = std::move(*pending_);
     pending_.reset();
     BuildAndStart(next);

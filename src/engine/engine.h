@@ -10,7 +10,8 @@
 //   6. physics steps at a fixed 50 Hz (at most 5 steps of catch-up a frame);
 //   7. a requested screen change is applied: the new screen is built from its
 //      layout and bound (a broken one is logged and the old one stays live),
-//      then the old screen is destroyed and the new one started;
+//      then the old screen is destroyed and the new one started; a change to
+//      a screen whose pictures are still on their way (sceneReady) waits;
 //   8. the this-frame input flags are cleared.
 // Drawing is the platform's business, after the frame.
 #include <functional>
@@ -49,6 +50,10 @@ class Engine {
   // picture per game.
   void RegisterLayoutScene(std::string name, std::string layoutFile, std::string overridesJson);
   bool HasScene(std::string_view name) const;
+  // The layout a layout scene is built from, as layout text (one include of
+  // its file, with the overrides it was registered with); empty for a scene
+  // built by code or not registered.
+  std::string SceneLayoutText(std::string_view name) const;
   std::vector<std::string> SceneNames() const;
 
   // Asks for a screen change, applied after the current frame. An unknown
@@ -69,10 +74,16 @@ class Engine {
   // Called after each screen change with the new screen (the platform loads
   // what it needs to draw it).
   std::function<void(Screen&)> onScreenStarted;
+  // Set where a screen's resources may still be on their way (the browser
+  // fetches each game's pictures when the game is chosen). While it says false
+  // for the requested scene the change waits, and the live screen (the
+  // loading screen) goes on running and drawing.
+  std::function<bool(std::string_view scene)> sceneReady;
 
  private:
   bool BuildAndStart(const std::string& name);
   std::map<std::string, ScreenFactory, std::less<>> scenes_;
+  std::map<std::string, std::string, std::less<>> layoutTexts_;
   std::unique_ptr<Screen> live_;
   std::optional<std::string> pending_;
   double physicsAccumulator_ = 0;

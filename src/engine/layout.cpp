@@ -461,6 +461,50 @@ std::unique_ptr<Screen> Layout::FromText(const std::string& sceneName, const std
   return screen;
 }
 
+namespace {
+std::string StringAt(const json& o, const char* key) {
+  auto it = o.find(key);
+  return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// Layout::PicturesNamed's walk over the expanded nodes.
+void NamedPictures(const json& j, std::set<std::string>& out) {
+  if (j.is_array()) {
+    for (auto& e : j) NamedPictures(e, out);
+    return;
+  }
+  if (!j.is_object()) return;
+  std::string collection = StringAt(j, "collection"), name = StringAt(j, "name");
+  if (!collection.empty()) out.insert(name.empty() ? collection : collection + "/" + name);
+  if (std::string p = StringAt(j, "picture"); p.find('/') != std::string::npos) out.insert(p);
+  // Behaviour fields that name a collection (ballCollection) end that way.
+  const std::string suffix = "Collection";
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const std::string& key = it.key();
+    if (it->is_string() && key.size() > suffix.size() &&
+        key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+        !it->get<std::string>().empty())
+      out.insert(it->get<std::string>());
+    if (it->is_structured()) NamedPictures(*it, out);
+  }
+}
+}  // namespace
+
+std::set<std::string> Layout::PicturesNamed(const std::string& text, const std::string& file,
+                                            const PartReader& parts) {
+  std::set<std::string> out;
+  json doc = json::parse(text, nullptr, false);
+  if (!doc.is_object() || !doc.contains("nodes") || !doc["nodes"].is_array()) return out;
+  json nodes = doc["nodes"];
+  std::vector<std::string> errors;  // the build reports them; here they only cut the list short
+  ExpandIncludes(nodes, file, parts ? parts : PartReader([](const std::string& path) {
+                   return Storage::ReadFile(Storage::ResourcesDir() / path);
+                 }),
+                 errors);
+  NamedPictures(nodes, out);
+  return out;
+}
+
 Node* Layout::AddToScreen(Screen& screen, Node& parent, const std::string& file,
                           std::string* error) {
   RegisterBuiltins();

@@ -162,6 +162,13 @@ class Layout {
   static std::unique_ptr<Screen> FromText(const std::string& sceneName, const std::string& text,
                                           const std::string& file, std::string* error,
                                           const PartReader& parts = {});
+  // The pictures a layout names (its parts expanded), so a host that fetches
+  // resources can have them before the screen is built: "collection/name" for
+  // one picture (a sprite's, a mesh's), "collection" where any picture of it
+  // may show (a sprite batch, a die's faces, a sprite without a name, a
+  // behaviour field such as ballCollection).
+  static std::set<std::string> PicturesNamed(const std::string& text, const std::string& file,
+                                             const PartReader& parts = {});
   // Builds the nodes of the layout resources/<file> under parent on a live
   // screen (a dialog a screen puts up at run time), with their behaviours,
   // bound now and started in the screen's next start pass. The layout is

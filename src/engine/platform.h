@@ -19,6 +19,9 @@ class Platform {
   virtual void Present(Screen* live) = 0;
   // Writes a PNG of the current frame of the live screen.
   virtual bool Screenshot(Screen* live, const std::string& file, std::string& error) = 0;
+  // Whether sound may start now (a browser's page holds it back until the
+  // player has touched the page).
+  virtual bool SoundAllowed() { return true; }
 };
 
 // No window and no sound device: fixed frames as fast as the CPU allows, and

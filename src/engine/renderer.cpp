@@ -74,7 +74,10 @@ SDL_Texture* Renderer::ScaledCopy(TextureCache::Entry& p, int w, int h) {
   p.scaledHeight = h;
   return t;
 }
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+  DropBatchCaches();
+  DropLayers();
+}
 
 SDL_Rect Renderer::FitDesign(int w, int h, float* scale) {
   float s = std::min(float(w) / Display::kDesignWidth, float(h) / Display::kDesignHeight);
@@ -182,7 +185,20 @@ void Renderer::Draw(Screen* screen) {
   SDL_RenderSetClipRect(renderer_, &viewport_);
   if (screen && screen != lastScreen_) Prepare(*screen);
   lastScreen_ = screen;
-  if (screen) DrawNode(screen->Root(), *screen);
+  if (screen) {
+    // The root's leading layers that stay as they are come from one texture.
+    Node& root = screen->Root();
+    if (root.activeSelf() && !root.Get<World3D>()) {
+      DrawBatch(root, *screen);
+      DrawSprite(root, *screen);
+      DrawText(root, *screen);
+      const size_t cached = DrawStaticLayers(root, *screen);
+      for (size_t i = cached; i < root.children().size(); ++i)
+        DrawNode(*root.children()[i], *screen);
+    } else {
+      DrawNode(root, *screen);
+    }
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
 }
@@ -210,6 +226,8 @@ void Renderer::Prepare(Screen& screen) {
   // on the texture cache's worker, the first drawn first; pictures a screen
   // switches to later load when first drawn.
   auto keys = PicturesOf(screen);
+  DropBatchCaches();
+  DropLayers();
   textures_.Retain(keys);
   texts_.Clear();
   textures_.Prefetch(keys);
@@ -286,7 +304,220 @@ void Renderer::DrawBatch(Node& n, Screen& screen) {
   auto* b = n.Get<SpriteBatch>();
   if (!b || !b->enabled || !b->Built() || b->Entries().empty()) return;
   glm::mat4 m = n.WorldMatrix();
-  SDL_Color col = ToColor(b->color);
+  // A texture of its own pays off for a batch of many entries only.
+  constexpr size_t kCachedEntries = 16;
+  if (b->Entries().size() >= kCachedEntries && DrawCachedBatch(*b, m, screen)) return;
+  DrawBatchEntries(*b, m, screen);
+}
+
+namespace {
+// Entries go into a batch's texture with their colour already weighted by
+// their alpha (premultiplied), so drawing the texture over the screen blends
+// each pixel once, exactly as drawing the entries there would.
+SDL_BlendMode IntoCache() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+SDL_BlendMode FromCache() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+}  // namespace
+
+bool Renderer::CanCache() {
+  if (cacheSupport_ < 0) {
+    cacheSupport_ = 0;
+    if (SDL_RenderTargetSupported(renderer_)) {
+      SDL_Texture* t =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
+      if (t && SDL_SetTextureBlendMode(t, IntoCache()) == 0 &&
+          SDL_SetTextureBlendMode(t, FromCache()) == 0)
+        cacheSupport_ = 1;
+      if (t) SDL_DestroyTexture(t);
+    }
+  }
+  return cacheSupport_ == 1;
+}
+
+namespace {
+template <typename T>
+void Append(std::string& s, const T& v) {
+  s.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+}  // namespace
+
+bool Renderer::LayerSignature(Node& n, std::string& sig, std::set<SDL_Texture*>& textures) {
+  if (!n.activeSelf()) {
+    sig += '0';
+    return true;
+  }
+  if (n.Get<World3D>() || n.Get<TextLabel>() || n.Get<Mesh>() || n.Get<Button>()) return false;
+  sig += '1';
+  Append(sig, n.WorldMatrix());
+  if (auto* sp = n.Get<Sprite>()) {
+    SDL_Texture* t = sp->CurrentName().empty()
+                         ? nullptr
+                         : textures_.Get(sp->collection, sp->CurrentName()).texture;
+    Append(sig, t);
+    Append(sig, sp->enabled);
+    Append(sig, sp->color);
+    Append(sig, sp->size);
+    if (t) textures.insert(t);
+  }
+  if (auto* b = n.Get<SpriteBatch>()) {
+    Append(sig, b->Version());
+    Append(sig, b->enabled);
+    Append(sig, b->Built());
+    Append(sig, b->color);
+    Append(sig, b->entrySize);
+    Append(sig, b->pixelsPerUnit);
+    sig += b->collection;
+    for (auto& e : b->Entries()) {
+      SDL_Texture* t = textures_.Get(b->collection, e.picture).texture;
+      if (!t) return false;  // drawn when it has come
+      textures.insert(t);
+    }
+  }
+  for (auto& c : n.children())
+    if (!LayerSignature(*c, sig, textures)) return false;
+  return true;
+}
+
+size_t Renderer::DrawStaticLayers(Node& root, Screen& screen) {
+  if (!CanCache()) return 0;
+  ++frame_;
+  // The leading layers that show only pictures and have not changed for a
+  // while (a layer that moves now and then is left out rather than drawn
+  // into the texture again and again).
+  constexpr unsigned kSettleFrames = 30;
+  std::string all;
+  Append(all, screen.view2d.origin);
+  Append(all, screen.view2d.scale);
+  Append(all, viewport_);
+  std::set<SDL_Texture*> textures;
+  size_t count = 0;
+  for (auto& c : root.children()) {
+    std::string sig;
+    std::set<SDL_Texture*> used;
+    if (!LayerSignature(*c, sig, used)) break;
+    LayerState& st = layers_[c.get()];
+    if (st.signature != sig) {
+      st.signature = sig;
+      st.changed = frame_;
+    }
+    if (frame_ - st.changed < kSettleFrames) break;
+    all += sig;
+    textures.insert(used.begin(), used.end());
+    ++count;
+  }
+  // A texture of their own pays off for a few pictures at least.
+  if (textures.size() < 2) return 0;
+  LayerCache& c = layerCache_;
+  if (!c.texture || c.count != count || c.signature != all) {
+    if (!c.texture || c.w != viewport_.w || c.h != viewport_.h) {
+      if (c.texture) SDL_DestroyTexture(c.texture);
+      c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    viewport_.w, viewport_.h);
+      if (!c.texture) return 0;
+      c.w = viewport_.w;
+      c.h = viewport_.h;
+      SDL_SetTextureBlendMode(c.texture, FromCache());
+      SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeNearest);
+    }
+    std::map<SDL_Texture*, SDL_BlendMode> modes;
+    for (SDL_Texture* t : textures) {
+      SDL_GetTextureBlendMode(t, &modes[t]);
+      SDL_SetTextureBlendMode(t, IntoCache());
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, c.texture);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect output = viewport_;
+    viewport_.x = viewport_.y = 0;
+    inLayer_ = true;
+    for (size_t i = 0; i < count; ++i) DrawNode(*root.children()[i], screen);
+    inLayer_ = false;
+    viewport_ = output;
+    SDL_SetRenderTarget(renderer_, target);
+    for (auto& [t, mode] : modes) SDL_SetTextureBlendMode(t, mode);
+    c.count = count;
+    c.signature = all;
+  }
+  SDL_RenderCopy(renderer_, c.texture, nullptr, &viewport_);
+  return count;
+}
+
+void Renderer::DropLayers() {
+  if (layerCache_.texture) SDL_DestroyTexture(layerCache_.texture);
+  layerCache_ = {};
+  layers_.clear();
+}
+
+bool Renderer::DrawCachedBatch(SpriteBatch& b, const glm::mat4& m, Screen& screen) {
+  if (inLayer_ || !CanCache()) return false;
+  BatchCache& c = batchCaches_[&b];
+  const bool same = c.texture && c.version == b.Version() && c.world == m && c.color == b.color &&
+                    c.entrySize == b.entrySize && c.pixelsPerUnit == b.pixelsPerUnit &&
+                    c.collection == b.collection && c.viewOrigin == screen.view2d.origin &&
+                    c.viewScale == screen.view2d.scale && SDL_RectEquals(&c.viewport, &viewport_);
+  if (!same) {
+    // The batch never draws outside the design area: a texture of its size.
+    if (!c.texture || c.rect.w != viewport_.w || c.rect.h != viewport_.h) {
+      if (c.texture) SDL_DestroyTexture(c.texture);
+      c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    viewport_.w, viewport_.h);
+      if (!c.texture) {
+        batchCaches_.erase(&b);
+        return false;
+      }
+      SDL_SetTextureBlendMode(c.texture, FromCache());
+      SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeNearest);
+    }
+    c.rect = viewport_;
+    std::map<SDL_Texture*, SDL_BlendMode> modes;
+    for (auto& e : b.Entries())
+      if (SDL_Texture* t = textures_.Get(b.collection, e.picture).texture; t && !modes.count(t)) {
+        SDL_GetTextureBlendMode(t, &modes[t]);
+        SDL_SetTextureBlendMode(t, IntoCache());
+      }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, c.texture);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // Drawn as on the output, shifted to the texture's corner.
+    const SDL_Rect output = viewport_;
+    viewport_.x = viewport_.y = 0;
+    const bool complete = DrawBatchEntries(b, m, screen);
+    viewport_ = output;
+    SDL_SetRenderTarget(renderer_, target);
+    for (auto& [t, mode] : modes) SDL_SetTextureBlendMode(t, mode);
+    // A picture that did not load is tried again next frame.
+    c.version = complete ? b.Version() : b.Version() - 1;
+    c.world = m;
+    c.color = b.color;
+    c.entrySize = b.entrySize;
+    c.pixelsPerUnit = b.pixelsPerUnit;
+    c.collection = b.collection;
+    c.viewOrigin = screen.view2d.origin;
+    c.viewScale = screen.view2d.scale;
+    c.viewport = viewport_;
+  }
+  SDL_RenderCopy(renderer_, c.texture, nullptr, &c.rect);
+  return true;
+}
+
+void Renderer::DropBatchCaches() {
+  for (auto& [batch, c] : batchCaches_)
+    if (c.texture) SDL_DestroyTexture(c.texture);
+  batchCaches_.clear();
+}
+
+bool Renderer::DrawBatchEntries(SpriteBatch& b, const glm::mat4& m, Screen& screen) {
+  SDL_Color col = ToColor(b.color);
+  bool complete = true;
   // Entries are placed without rotation, so a batch whose node is not turned
   // is all upright rectangles: plain copies, the software renderer's fast
   // path (triangles cost it ten times as much). Otherwise one geometry call
@@ -294,12 +525,15 @@ void Renderer::DrawBatch(Node& n, Screen& screen) {
   constexpr float kTilt = 1e-5f;
   const bool upright = std::abs(m[0].y) < kTilt && std::abs(m[1].x) < kTilt;
   std::map<SDL_Texture*, std::pair<std::vector<SDL_Vertex>, std::vector<int>>> meshes;
-  for (auto& e : b->Entries()) {
-    const auto& tex = textures_.Get(b->collection, e.picture);
-    if (!tex.texture) continue;
-    glm::vec2 size = b->entrySize;
+  for (auto& e : b.Entries()) {
+    const auto& tex = textures_.Get(b.collection, e.picture);
+    if (!tex.texture) {
+      complete = false;
+      continue;
+    }
+    glm::vec2 size = b.entrySize;
     if (size.x <= 0.0f || size.y <= 0.0f)
-      size = glm::vec2(tex.width, tex.height) / std::max(b->pixelsPerUnit, 1e-3f);
+      size = glm::vec2(tex.width, tex.height) / std::max(b.pixelsPerUnit, 1e-3f);
     glm::mat4 em = m * e.placement;
     glm::vec2 half = size * 0.5f;
     const glm::vec2 local[4] = {
@@ -308,7 +542,7 @@ void Renderer::DrawBatch(Node& n, Screen& screen) {
       glm::vec2 c[4];
       for (int i = 0; i < 4; ++i)
         c[i] = screen.view2d.WorldToScreen(glm::vec3(em * glm::vec4(local[i], 0.0f, 1.0f)));
-      if (Quad(tex.texture, c, {0, 0, 1, 1}, b->color)) ++stats_.batchEntries;
+      if (Quad(tex.texture, c, {0, 0, 1, 1}, b.color)) ++stats_.batchEntries;
       continue;
     }
     const SDL_FPoint tc[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
@@ -324,6 +558,7 @@ void Renderer::DrawBatch(Node& n, Screen& screen) {
   for (auto& [tex, mesh] : meshes)
     SDL_RenderGeometry(renderer_, tex, mesh.first.data(), int(mesh.first.size()),
                        mesh.second.data(), int(mesh.second.size()));
+  return complete;
 }
 
 void Renderer::Draw3D(Node& root, const World3D& world) {

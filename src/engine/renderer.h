@@ -9,10 +9,19 @@
 // that scales one axis to flip or moves to fly looks right. A button's sprite
 // is tinted with pressedTint while the button is held. Only committed text is
 // drawn.
+//
+// A sprite batch that stays as it is (the Classic screen's wall of balls) is
+// drawn once into a texture of its own and that texture is drawn each frame,
+// until the batch, its node's place or the output changes. So are the
+// screen's leading layers that show only pictures (the Classic room behind
+// those balls) once they have stayed as they are for half a second, all
+// into one texture. Renderers without target textures or custom blending
+// (the software one) draw them directly.
 #include <SDL.h>
 
 #include <functional>
 #include <glm/glm.hpp>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,6 +35,7 @@ namespace engine {
 
 class Mesh;
 class Camera;
+class SpriteBatch;
 
 class Renderer {
  public:
@@ -62,12 +72,38 @@ class Renderer {
 
  private:
   struct Face;
+  // A sprite batch drawn once, with what it was drawn from.
+  struct BatchCache {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect rect{0, 0, 0, 0};  // where it lies on the output
+    unsigned version = 0;
+    glm::mat4 world{1.0f};
+    glm::vec4 color{1.0f};
+    glm::vec2 entrySize{0.0f};
+    float pixelsPerUnit = 0.0f;
+    std::string collection;
+    glm::vec2 viewOrigin{0.0f};
+    float viewScale = 0.0f;
+    SDL_Rect viewport{0, 0, 0, 0};
+  };
   // A new screen: drop the pictures of the old one and load the new one's.
   void Prepare(Screen& screen);
   void DrawNode(Node& n, Screen& screen);
   void DrawSprite(Node& n, Screen& screen);
   void DrawText(Node& n, Screen& screen);
   void DrawBatch(Node& n, Screen& screen);
+  // The batch's entries as quads; false when a picture of it is missing.
+  bool DrawBatchEntries(SpriteBatch& b, const glm::mat4& world, Screen& screen);
+  // Draws the batch through its cache; false when it cannot be cached.
+  bool DrawCachedBatch(SpriteBatch& b, const glm::mat4& world, Screen& screen);
+  void DropBatchCaches();
+  bool CanCache();
+  // The look of a layer (its subtree) as bytes, with the textures it draws;
+  // false when it shows more than pictures (text, a mesh, a button).
+  bool LayerSignature(Node& n, std::string& sig, std::set<SDL_Texture*>& textures);
+  // Draws the root's leading unchanging layers from their texture; how many.
+  size_t DrawStaticLayers(Node& root, Screen& screen);
+  void DropLayers();
   void Draw3D(Node& root, const World3D& world);
   void CollectFaces(const Mesh& mesh, const Camera& camera, const glm::mat4& viewProj);
   // Design pixel (origin bottom left) to output pixel.
@@ -91,6 +127,22 @@ class Renderer {
   std::vector<Face> faces_;
   std::vector<SDL_Vertex> quadVertices_;
   std::vector<int> quadIndices_;
+  std::map<const SpriteBatch*, BatchCache> batchCaches_;
+  struct LayerState {
+    std::string signature;
+    unsigned changed = 0;  // the frame it last changed in
+  };
+  std::map<const Node*, LayerState> layers_;
+  struct LayerCache {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    size_t count = 0;
+    std::string signature;
+  };
+  LayerCache layerCache_;
+  unsigned frame_ = 0;
+  bool inLayer_ = false;   // drawing into the layers' texture
+  int cacheSupport_ = -1;  // -1 not yet known, then 0 or 1
 };
 
 // A renderer that draws into a 1920 x 1080 memory surface through SDL's

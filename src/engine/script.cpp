@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/clock.h"
 #include "engine/engine.h"
@@ -104,10 +103,12 @@ std::vector<std::string> ScriptRunner::Tokenize(const std::string& line) {
 
 bool ScriptRunner::Load(const std::string& text, std::string* error) {
   lines_.clear();
-  std::istringstream in(text);
-  std::string raw;
   int number = 0;
-  while (std::getline(in, raw)) {
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string raw = text.substr(at, end - at);
+    at = end + 1;
     ++number;
     auto words = Tokenize(raw);
     if (words.empty()) continue;

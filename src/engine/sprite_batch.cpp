@@ -15,12 +15,14 @@ bool SpriteBatch::Add(std::string_view picture, glm::vec3 position, glm::vec3 sc
   if (entries_.size() >= capacity_ || !Pictures::Has(collection, picture)) return false;
   entries_.push_back({std::string(picture), position, scale, glm::mat4(1.0f)});
   built_ = false;
+  ++version_;
   return true;
 }
 
 void SpriteBatch::UpdateMatrices() {
   for (auto& e : entries_)
     e.placement = glm::scale(glm::translate(glm::mat4(1.0f), e.position), e.scale);
+  ++version_;
 }
 
 void SpriteBatch::Build() {
@@ -31,6 +33,7 @@ void SpriteBatch::Build() {
 void SpriteBatch::Clear() {
   entries_.clear();
   built_ = false;
+  ++version_;
 }
 
 }  // namespace engine

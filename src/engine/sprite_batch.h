@@ -41,9 +41,13 @@ class SpriteBatch : public Component {
   bool Built() const { return built_; }
   void Clear();
   const std::vector<Entry>& Entries() const { return entries_; }
+  // Changes with every change to the entries (the renderer keeps a drawn
+  // batch until then).
+  unsigned Version() const { return version_; }
 
  private:
   std::vector<Entry> entries_;
+  unsigned version_ = 0;
   size_t capacity_ = 0;
   bool built_ = false;
 };

@@ -6,9 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
 #include "engine/log.h"
@@ -79,10 +77,10 @@ bool MoveFile(const fs::path& from, const fs::path& to, std::string& why) {
   }
   fs::path tmp = to.parent_path() / ("." + to.filename().string() + ".moving");
   {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << *bytes;
-    out.close();
-    if (!out) {
+    std::FILE* out = std::fopen(tmp.c_str(), "wb");
+    bool written = out && std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size();
+    if (out && std::fclose(out) != 0) written = false;
+    if (!written) {
       fs::remove(tmp, ec);
       why = "cannot write " + to.string();
       return false;
@@ -188,13 +186,18 @@ bool Storage::FileExists(const fs::path& p) {
   return fs::is_regular_file(p, ec);
 }
 
+// C's files rather than iostreams: the browser build would carry the whole
+// of iostreams and its locales for these few lines.
 std::optional<std::string> Storage::ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
+  std::FILE* in = std::fopen(p.c_str(), "rb");
   if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
+  std::string out;
+  char buf[1 << 16];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, in)) > 0;) out.append(buf, n);
+  const bool bad = std::ferror(in) != 0;
+  std::fclose(in);
+  if (bad) return std::nullopt;
+  return out;
 }
 
 bool Storage::WriteFileAtomic(const fs::path& p, std::string_view bytes) {

@@ -2,9 +2,14 @@
 
 #include <emscripten.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/display.h"
+#include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/storage.h"
+#include "engine/web_resources.h"
 
 namespace {
 
@@ -42,8 +47,21 @@ EM_JS(void, pg_web_keep_awake, (int on), {
   apply();
 });
 
+EM_JS(int, pg_web_touched, (), {
+  return Module.pgTouched ? 1 : 0;
+});
+
 EM_JS(void, pg_web_frames_begin, (), {
   Module.pgRunning = true;
+});
+
+// Each screen as it starts, for the page's figures (pgScreens).
+EM_JS(void, pg_web_screen_started, (const char* name), {
+  if (Module.onScreen) Module.onScreen(UTF8ToString(name));
+});
+
+EM_JS(void, pg_web_first_screen, (), {
+  if (Module.onFirstScreen) Module.onFirstScreen();
 });
 
 EM_JS(void, pg_web_game_ended, (int status), {
@@ -53,6 +71,10 @@ EM_JS(void, pg_web_game_ended, (int status), {
 // clang-format on
 
 struct Loop {
+  std::string first;                  // the first screen, until it shows
+  bool built = false;                 // ...and whether it has been built and started
+  std::vector<std::string> pictures;  // its pictures still to load
+  engine::Renderer* renderer = nullptr;
   std::function<bool()> frame;
   std::function<int()> status;
 };
@@ -65,6 +87,31 @@ void NoFrame() {}
 
 void OneFrame() {
   Loop& loop = TheLoop();
+  if (!loop.first.empty()) {
+    // The page's loading bar stays up meanwhile and no game time passes.
+    // The screen is built in one frame and its pictures decoded one a frame
+    // after it, so no single step holds the page up for long.
+    if (!engine::WebSceneReady(loop.first)) return;
+    auto& engine = engine::Engine::Get();
+    if (!loop.built) {
+      loop.built = true;
+      if (!engine.LoadSceneNow(loop.first)) {
+        loop.first.clear();
+        emscripten_cancel_main_loop();
+        pg_web_game_ended(1);
+        return;
+      }
+      for (auto& p : engine::Renderer::PicturesOf(*engine.Live())) loop.pictures.push_back(p);
+      return;
+    }
+    if (!loop.pictures.empty()) {
+      if (loop.renderer) loop.renderer->Textures().Get(loop.pictures.back());
+      loop.pictures.pop_back();
+      return;
+    }
+    loop.first.clear();
+    pg_web_first_screen();
+  }
   if (loop.frame()) return;
   emscripten_cancel_main_loop();
   pg_web_game_ended(loop.status ? loop.status() : 0);
@@ -92,6 +139,7 @@ std::unique_ptr<WebPlatform> WebPlatform::Create(WindowOptions o, std::string& e
   if (!sdl) return nullptr;
   std::unique_ptr<WebPlatform> p(new WebPlatform());
   p->sdl_ = std::move(sdl);
+  TheLoop().renderer = &p->sdl_->Draws();
   PersistStoredFiles();
   p->keepAwake_ = !Display::KeepAwake();
   p->ApplyKeepAwake();
@@ -119,12 +167,26 @@ void WebPlatform::Present(Screen* live) {
   sdl_->Present(live);
 }
 
+bool WebPlatform::SoundAllowed() {
+  return pg_web_touched() != 0;
+}
+
 bool WebPlatform::Screenshot(Screen* live, const std::string& file, std::string& error) {
   return sdl_->Screenshot(live, file, error);
 }
 
-void WebPlatform::RunFrames(std::function<bool()> frame, std::function<int()> status) {
-  TheLoop() = {std::move(frame), std::move(status)};
+void WebPlatform::RunFrames(std::string firstScene, std::function<bool()> frame,
+                            std::function<int()> status) {
+  Loop& loop = TheLoop();
+  loop.first = std::move(firstScene);
+  loop.frame = std::move(frame);
+  loop.status = std::move(status);
+  Engine& engine = Engine::Get();
+  engine.sceneReady = &WebSceneReady;
+  engine.onScreenStarted = [platform = std::move(engine.onScreenStarted)](Screen& s) {
+    if (platform) platform(s);
+    pg_web_screen_started(s.SceneName().c_str());
+  };
   pg_web_frames_begin();
   // 0: at the display's rate; 1: unwind main now, keeping its stack.
   emscripten_set_main_loop(&OneFrame, 0, 1);

@@ -24,13 +24,20 @@ class WebPlatform : public Platform {
   double FrameTime() override;
   void Present(Screen* live) override;
   bool Screenshot(Screen* live, const std::string& file, std::string& error) override;
+  // After the first touch, click or key: before it the page's audio could
+  // not play, and opening it costs the start a tenth of a second.
+  bool SoundAllowed() override;
 
   SdlPlatform& Sdl() { return *sdl_; }
 
-  // Hands the frames to the browser: frame runs once per animation frame
-  // until it returns false, then the page hears the exit status (its
-  // onGameEnd). Does not return: main's locals live on while the page runs.
-  [[noreturn]] static void RunFrames(std::function<bool()> frame, std::function<int()> status);
+  // Hands the frames to the browser: the engine's first screen starts as
+  // soon as its pictures are in (the page is still fetching them when the
+  // game starts), then frame runs once per animation frame until it returns
+  // false, and the page hears the exit status (its onGameEnd; 1 when the
+  // first screen cannot be built). Screen changes wait for their pictures
+  // the same way. Does not return: main's locals live on while the page runs.
+  [[noreturn]] static void RunFrames(std::string firstScene, std::function<bool()> frame,
+                                     std::function<int()> status);
 
  private:
   WebPlatform() = default;

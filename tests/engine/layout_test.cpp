@@ -4,6 +4,7 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/layout.h"
 #include "engine/node_template.h"
@@ -255,6 +256,48 @@ TEST_F(LayoutTest, ATemplateFromAPartCopiesAndReportsAsThePart) {
   auto* copy = engine::Instantiate(*s, *templ, *s->FindNode("World"), &error);
   ASSERT_TRUE(copy) << error;
   EXPECT_EQ(copy->FindChild("pip")->position, glm::vec3(4, 5, 6));
+}
+
+// The browser fetches a screen's pictures before building it from this list:
+// a picture it misses is a screen that fails to build there.
+TEST_F(LayoutTest, PicturesNamedFollowPartsOverridesAndCollectionFields) {
+  parts["layouts/parts/world.json"] = R"({"nodes":[
+    {"name":"die","mesh":{"shape":"cube","faces":{"collection":"dice","pictures":[]}}},
+    {"name":"floor","mesh":{"shape":"quad","picture":"carddie/floor"}},
+    {"name":"back","sprite":{"collection":"screens","name":"loading"}}]})";
+  struct Case {
+    const char* json;
+    std::set<std::string> want;
+  };
+  for (const Case& c : std::vector<Case>{
+           {R"({"nodes":[{"name":"a","sprite":{"collection":"ui","name":"back"}},
+               {"name":"b","sprite":{"collection":"cards"}}]})",
+            {"ui/back", "cards"}},
+           // Parts are expanded, and an override's picture replaces the part's.
+           {R"({"nodes":[{"include":"parts/world.json",
+               "overrides":{"back":{"sprite":{"name":"loading_beach"}}}}]})",
+            {"dice", "carddie/floor", "screens/loading_beach"}},
+           // A sprite batch, and a behaviour field naming a collection.
+           {R"({"nodes":[{"name":"g","behaviours":[{"type":"Quiet",
+               "fields":{"ballCollection":"balls","target":"help"}}],
+               "children":[{"name":"h","spritebatch":{"collection":"stars"}}]}]})",
+            {"balls", "stars"}},
+           // A batch entry's picture lies in the batch's collection.
+           {R"({"nodes":[{"name":"h","spritebatch":{"collection":"stars",
+               "entries":[{"picture":"big"}]}}]})",
+            {"stars"}},
+           {R"({"nodes":[)", {}},
+       }) {
+    EXPECT_EQ(Layout::PicturesNamed(c.json, "beach.json",
+                                    [this](const std::string& path) {
+                                      auto it = parts.find(path);
+                                      return it == parts.end()
+                                                 ? std::nullopt
+                                                 : std::optional<std::string>(it->second);
+                                    }),
+              c.want)
+        << c.json;
+  }
 }
 
 TEST(Utf8, PrefixCountsCharactersNotBytes) {

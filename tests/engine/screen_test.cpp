@@ -1,6 +1,9 @@
 // Screens: switches between frames, the unknown-scene rule, and buttons.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "engine/input.h"
 #include "engine/layout.h"
 #include "engine/widgets.h"
@@ -47,6 +50,26 @@ TEST_F(ScreenTest, UnknownSceneLogsAndKeepsTheLiveScreen) {
   Frames(2);
   EXPECT_EQ(engine_->LiveSceneName(), "B");
   EXPECT_TRUE(log_.Contains("NoSuchScene"));
+}
+
+// The browser's screens wait for their pictures: the live screen runs on, and
+// the latest request is the one applied once its pictures are in.
+TEST_F(ScreenTest, AChangeWaitsUntilTheScreenIsReady) {
+  AddLayoutScene("C", R"({"nodes":[{"name":"k"}]})");
+  std::set<std::string> ready = {"A"};
+  engine_->sceneReady = [&](std::string_view s) { return ready.count(std::string(s)) > 0; };
+  Open("A");
+  Frames(3);  // the Switcher asks for B, which is not ready
+  EXPECT_EQ(engine_->LiveSceneName(), "A");
+  engine_->LoadScene("C");
+  Frames(1);
+  EXPECT_EQ(engine_->LiveSceneName(), "A");
+  ready.insert("C");
+  Frames(1);
+  EXPECT_EQ(engine_->LiveSceneName(), "C");
+  ready.insert("B");
+  Frames(2);
+  EXPECT_EQ(engine_->LiveSceneName(), "C");  // B's request was replaced by C's
 }
 
 TEST_F(ScreenTest, BrokenLayoutKeepsTheLiveScreen) {

@@ -17,7 +17,10 @@
 //   portrait      the rotate message; the canvas follows resizing, letterboxed
 //   updater       the content server over HTTPS, trusted through its test CA
 //   bad address   an unknown screen in the address: the reason, and no game
-//   frame rate    frames per second while the die rolls
+//   frame rate    frames per second while the die rolls, and in each game
+//   layers        the Classic screen alike drawn directly and from its cache
+//   network       a first visit through an emulated 4G and 3G network: the
+//                 bytes and the time to a playable menu (figures)
 // and no page logs an error it was not expected to.
 'use strict';
 const fs = require('fs');
@@ -50,12 +53,19 @@ const MIME = {
   '.webmanifest': 'application/manifest+json', '.json': 'application/json',
 };
 
-// Static files from a few folders, gzipped like an ordinary web server does
-// (not the PNGs, which are compressed already).
-function serve(roots, transforms = {}) {
+// Static files from a few folders, served as a well set up host does: a
+// file's precompressed twin (.br, .gz) where the browser takes it, else
+// gzipped on the way (not the PNGs and twins, which are compressed already).
+// A plain server (plain: true) sends every file as it is, as
+// `python3 -m http.server` does. Files carry a validator, so a browser that
+// checks one again hears "not modified". Each server counts, per path, the
+// files it sent.
+function serve(roots, transforms = {}, {plain = false} = {}) {
   const gzipped = new Map();
+  const requests = new Map();
   const server = http.createServer((req, res) => {
     let p = decodeURIComponent(new URL(req.url, 'http://here').pathname);
+    const asked = p;
     if (p.endsWith('/')) p += 'index.html';
     // A file served changed: /<name>/<path> is transforms[name] of /<path>.
     const t = Object.keys(transforms).find((k) => p.startsWith('/' + k + '/'));
@@ -74,11 +84,28 @@ function serve(roots, transforms = {}) {
       return;
     }
     const ext = path.extname(file);
+    const stat = fs.statSync(file);
+    const etag = `"${stat.size}-${Math.round(stat.mtimeMs)}${t ? '-' + t : ''}"`;
     const headers = {'Content-Type': MIME[ext] || 'application/octet-stream',
-                     'Cache-Control': 'no-cache'};
+                     'Cache-Control': 'no-cache', 'ETag': etag};
+    if (req.headers['if-none-match'] === etag) {
+      res.writeHead(304, headers);
+      res.end();
+      return;
+    }
+    requests.set(asked, (requests.get(asked) || 0) + 1);
     let body = fs.readFileSync(file);
     if (transform) body = Buffer.from(transform(body.toString()));
-    if (ext !== '.png' && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+    const accepts = (e) => new RegExp('\\b' + e + '\\b').test(req.headers['accept-encoding'] || '');
+    if (plain || ['.png', '.gz', '.br'].includes(ext)) {
+      // As it is.
+    } else if (!transform && accepts('br') && fs.existsSync(file + '.br')) {
+      body = fs.readFileSync(file + '.br');
+      headers['Content-Encoding'] = 'br';
+    } else if (!transform && accepts('gzip') && fs.existsSync(file + '.gz')) {
+      body = fs.readFileSync(file + '.gz');
+      headers['Content-Encoding'] = 'gzip';
+    } else if (accepts('gzip')) {
       const key = (t || '') + ':' + file + ':' + fs.statSync(file).mtimeMs;
       if (!gzipped.has(key)) gzipped.set(key, zlib.gzipSync(body, {level: 6}));
       body = gzipped.get(key);
@@ -88,6 +115,7 @@ function serve(roots, transforms = {}) {
     res.writeHead(200, headers);
     res.end(body);
   });
+  server.requests = requests;
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
@@ -259,6 +287,7 @@ function check(name, ok, detail) {
 }
 
 async function firstVisit() {
+  server.requests.clear();
   const browser = await launch(freshProfile());
   try {
     const page = await browser.newPage();
@@ -275,7 +304,10 @@ async function firstVisit() {
       bytes[name] = (bytes[name] || 0) + e.encodedDataLength;
     });
     const g = {page, log: [], errors: [], query: '(first visit)'};
-    page.on('console', (m) => { if (m.type() === 'error') g.errors.push(m.text()); });
+    page.on('console', (m) => {
+      g.log.push(m.text());
+      if (m.type() === 'error') g.errors.push(m.text());
+    });
     page.on('pageerror', (e) => g.errors.push('page error: ' + e.message));
     pages.push(g);
     await page.goto(base + '/', {waitUntil: 'load', timeout: 120000});
@@ -297,31 +329,149 @@ async function firstVisit() {
     figures.firstFrameMs = Math.round(firstFrame);
     check('first visit: the first frame comes within 3 s of the page load',
           firstFrame <= 3000, `${figures.firstFrameMs} ms`);
-    // The service worker caches the game; then the game starts offline.
-    await page.waitForFunction('navigator.serviceWorker.controller !== null || ' +
-                               'navigator.serviceWorker.ready.then(() => true)',
-                               {timeout: 60000});
-    const cached = await page.evaluate(async () => {
+    // The service worker keeps what the page fetched, taken from the
+    // browser's cache: no file comes from the server twice.
+    const kept = await page.evaluate(async () => {
       await navigator.serviceWorker.ready;
-      for (let i = 0; i < 600; ++i) {
+      const want = [location.pathname].concat(Packs.fetched).map((u) => new URL(u, location.href).href);
+      let missing = want;
+      for (let i = 0; i < 600 && missing.length; ++i) {
         const names = await caches.keys();
-        for (const n of names) {
-          const keys = await (await caches.open(n)).keys();
-          if (keys.some((k) => k.url.endsWith('assets.data'))) return keys.length;
-        }
-        await new Promise((r) => setTimeout(r, 100));
+        const have = new Set();
+        for (const n of names)
+          for (const k of await (await caches.open(n)).keys()) have.add(k.url);
+        missing = want.filter((u) => !have.has(u));
+        if (missing.length) await new Promise((r) => setTimeout(r, 100));
       }
-      return 0;
+      return {want: want.length, missing};
     });
     figures.transferredBytes = transferred;
     figures.transferredByFile = bytes;
-    check('first visit: the service worker keeps the game', cached >= 10, `${cached} files cached`);
+    check('first visit: the service worker keeps every file the page fetched',
+          kept.missing.length === 0,
+          `${kept.want} files, missing ${kept.missing.join(' ') || 'none'}`);
+    const twice = [...server.requests].filter(([p, n]) => n > 1).map(([p, n]) => `${p} ${n}x`);
+    check('first visit: no file is fetched twice', twice.length === 0, twice.join(', '));
+    // The menu's pictures come with the game (the first packs of packs.json).
+    await page.waitForFunction('pgScreens.some((s) => s.name === "MainMenuScene")',
+                               {timeout: 30000, polling: 100});
+    const waited = g.log.filter((l) => /Waiting for the pictures of/.test(l));
+    check('first visit: the splash and the menu wait for no pictures', waited.length === 0,
+          waited.join(' | '));
     await page.setOfflineMode(true);
     await page.reload({waitUntil: 'load', timeout: 60000});
     await page.waitForFunction('pgFrames.count > 30', {timeout: 60000, polling: 100});
     check('offline: the game starts from the cache', true);
     await page.setOfflineMode(false);
     await page.screenshot({path: path.join(opts.out, 'first_visit.png')});
+  } finally {
+    await browser.close();
+  }
+}
+
+// A first visit through an emulated network: the bytes that come and the
+// time until the menu can be played (its pictures are in and the first
+// screen shows; the splash then stays its own three seconds), from a host
+// that sends the precompressed files and from one that sends every file as
+// it is. Figures, not checks: the browser is emulated and the machine shared.
+const NETWORKS = {
+  good4g: {latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8},
+  slow3g: {latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8},
+};
+async function firstVisitNetwork() {
+  figures.firstVisit = {};
+  for (const [hostName, host] of [['compressing', base], ['plain', plainBase]]) {
+    for (const [netName, net] of Object.entries(NETWORKS)) {
+      const browser = await launch(freshProfile());
+      try {
+        const page = await browser.newPage();
+        await page.setViewport({width: 844, height: 390, deviceScaleFactor: 2, isMobile: true,
+                                hasTouch: true, isLandscape: true});
+        const cdp = await page.target().createCDPSession();
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', Object.assign({offline: false}, net));
+        let bytes = 0;
+        cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+        const g = {page, log: [], errors: [], query: `(first visit, ${hostName} host, ${netName})`};
+        page.on('console', (m) => { if (m.type() === 'error') g.errors.push(m.text()); });
+        page.on('pageerror', (e) => g.errors.push('page error: ' + e.message));
+        pages.push(g);
+        await page.goto(host + '/', {waitUntil: 'load', timeout: 120000});
+        await page.waitForFunction('pgFrames.first > 0 && Packs.startFetched > 0',
+                                   {timeout: 180000, polling: 50});
+        const t = await page.evaluate(() => ({
+          playable: Math.max(pgFrames.first, Packs.startFetched),
+          firstFrame: pgFrames.first,
+        }));
+        const atPlayable = bytes;
+        await page.waitForFunction('pgScreens.some((s) => s.name === "MainMenuScene")',
+                                   {timeout: 60000, polling: 50});
+        const menu = await page.evaluate(
+            () => pgScreens.find((s) => s.name === 'MainMenuScene').t);
+        const f = {bytes: atPlayable, playableMs: Math.round(t.playable),
+                   firstFrameMs: Math.round(t.firstFrame), menuShownMs: Math.round(menu)};
+        (figures.firstVisit[hostName] = figures.firstVisit[hostName] || {})[netName] = f;
+        console.log(`FIGURE first visit, ${hostName} host, ${netName}: ` +
+                    `${(f.bytes / 1e6).toFixed(2)} MB, menu playable at ${(f.playableMs / 1000).toFixed(1)} s ` +
+                    `(first frame ${(f.firstFrameMs / 1000).toFixed(1)} s, menu shown after the splash ` +
+                    `${(f.menuShownMs / 1000).toFixed(1)} s)`);
+      } finally {
+        await browser.close();
+      }
+    }
+  }
+  // Sizes are the build's, whatever the machine: what a phone downloads
+  // before its menu can be played.
+  const fv = figures.firstVisit;
+  check('first visit: at most 5 MB from a host that sends files as they are',
+        fv.plain.good4g.bytes <= 5e6, `${(fv.plain.good4g.bytes / 1e6).toFixed(2)} MB`);
+  check('first visit: at most 4 MB from a host that sends them compressed',
+        fv.compressing.good4g.bytes <= 4e6, `${(fv.compressing.good4g.bytes / 1e6).toFixed(2)} MB`);
+}
+
+// The Classic screen's room and wall of balls come from one texture once they
+// have stayed as they are for half a second: the screen must look as it did
+// when they were drawn picture by picture.
+async function cachedLayers() {
+  const browser = await launch(freshProfile());
+  try {
+    const g = await openGame(browser, '?screen=ClassicGameScreen&seed=3', {touch: false});
+    await g.page.waitForFunction('pgFrames.count > 2', {timeout: 60000, polling: 16});
+    const direct = await g.page.screenshot();
+    const early = await g.page.evaluate('pgFrames.count');
+    await g.page.waitForFunction('pgFrames.count > 120', {timeout: 60000, polling: 100});
+    const cached = await g.page.screenshot();
+    const d = await comparePngs(g, direct, cached);
+    check('cached layers: the Classic screen looks the same drawn from its layers\' texture',
+          early < 30 && d.sameSize && d.mean < 0.3 && d.farShare < 0.002,
+          `first picture at frame ${early}; ` + (d.sameSize ? `mean difference ${d.mean.toFixed(2)}, ` +
+              `${(100 * d.farShare).toFixed(2)}% of pixels far off` : 'sizes differ'));
+  } finally {
+    await browser.close();
+  }
+}
+
+// The frame rate of each game while its bottle spins or its die rolls
+// (tests/web/scripts/fps_*.txt): frames of the last two seconds of the run.
+const FPS_RUNS = {classic: 'ClassicGameScreen', beach: 'BeachGameScreen', hen: 'HenGameScreen',
+                  festival: 'FestivalGameScreen', party: 'PartyGameScreen'};
+async function gameFrameRates() {
+  figures.fps = {};
+  const browser = await launch(freshProfile());
+  try {
+    for (const [game, screen] of Object.entries(FPS_RUNS)) {
+      const g = await openGame(browser, `?screen=${screen}&seed=3&script=/web-tests/fps_${game}.txt`);
+      const status = await gameEnd(g, 60);
+      const times = await g.page.evaluate(() => {
+        const end = pgFrames.times[pgFrames.times.length - 1];
+        return pgFrames.times.filter((x) => x > end - 2000);
+      });
+      const fps = (times.length - 1) / ((times[times.length - 1] - times[0]) / 1000);
+      figures.fps[game] = Math.round(fps * 10) / 10;
+      check(`frame rate: ${game}`, status === 0 && fps >= 20,
+            `${figures.fps[game]} frames/s, script status ${status}`);
+      await g.page.close();
+    }
   } finally {
     await browser.close();
   }
@@ -334,8 +484,9 @@ async function touchPlay() {
     const menu = await waitForGameFile(g, '/menu.json', 60);
     const button = findNode(menu, 'BeachButton');
     if (!button) throw new Error('no BeachButton on the main menu');
-    // Phones keep sound off until the first touch. Headless chromium lets
-    // it start anyway, so it is put back to how a phone has it first.
+    // Phones keep sound off until the first touch, and the game opens its
+    // sound only then: before it there is none at all (or, had it opened, it
+    // would be held as on a phone).
     const sound = () => g.page.evaluate(
         () => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
     await g.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext.suspend());
@@ -344,8 +495,13 @@ async function touchPlay() {
     await touchTap(g, x + w / 2, y + h / 2);
     await waitForGameFile(g, '/beach.json', 30);
     check('touch: a tap on the menu\'s Beach button opens Beach', true);
-    const after = await sound();
-    check('touch: sound starts with the first touch', before === 'suspended' && after === 'running',
+    let after = await sound();
+    for (let i = 0; i < 30 && after !== 'running'; ++i) {
+      await sleep(100);
+      after = await sound();
+    }
+    check('touch: sound starts with the first touch',
+          (before === 'none' || before === 'suspended') && after === 'running',
           `sound ${before} before it, ${after} after`);
     const fullscreen = await g.page.evaluate(() => !!document.fullscreenElement);
     check('touch: the first touch asks for fullscreen', fullscreen);
@@ -387,6 +543,11 @@ const DIE_BOUND = {
 const LONG = new Set(['classic_random_taps', 'classic_turns_seed1', 'classic_turns_seed4',
                       'classic_turns_seed9', 'gallery_classic_en', 'gallery_classic_nl',
                       'gallery_group_en', 'gallery_group_nl']);
+
+// Runs that expect a screen within a few frames of a tap, sooner than a
+// pack of pictures comes over even a fast network: they start with every
+// pack in (?packs=all). The others fetch pictures as a phone does.
+const ALL_PACKS = new Set(['shell_screens_en', 'shell_screens_nl']);
 
 // A script up to its second throw of the die.
 function firstThrowOnly(text) {
@@ -444,7 +605,8 @@ async function scriptedRuns() {
         const ctx = await browser.createBrowserContext();
         try {
           const from = r.die === 'first throw' ? '/first-throw/' : '/repo/';
-          const q = '?' + ['script=' + from + r.script, ...r.params].join('&');
+          const q = '?' + ['script=' + from + r.script, ...r.params,
+                           ...(ALL_PACKS.has(r.name) ? ['packs=all'] : [])].join('&');
           // A run meant to fail says why on stderr, which is the console's error.
           // The run whose picture is compared with the desktop's at the
           // design size; the others smaller, which draws faster.
@@ -679,16 +841,18 @@ async function updater() {
 }
 
 // ---------------------------------------------------------------------- run
-let base;
+let base, plainBase, server;
 (async () => {
   // The page, and the scripts of the repository's tests and tools.
-  const server = await serve({'/': path.resolve(opts.web) + '/',
+  server = await serve({'/': path.resolve(opts.web) + '/',
                               '/repo/tests/': path.join(repo, 'tests') + '/',
                               '/repo/tools/': path.join(repo, 'tools') + '/',
                               '/web-tests/': path.resolve(opts.scripts) + '/'},
                              {'first-throw': firstThrowOnly});
   base = 'http://127.0.0.1:' + server.address().port;
-  const all = {firstVisit, touchPlay, scriptedRuns, cardShot, storage, portrait, updater, badAddress,
+  const plainServer = await serve({'/': path.resolve(opts.web) + '/'}, {}, {plain: true});
+  plainBase = 'http://127.0.0.1:' + plainServer.address().port;
+  const all = {firstVisit, firstVisitNetwork, gameFrameRates, cachedLayers, touchPlay, scriptedRuns, cardShot, storage, portrait, updater, badAddress,
                frameRate};
   const only = opts.only ? opts.only.split(',') : Object.keys(all);
   for (const name of only) {
@@ -703,6 +867,7 @@ let base;
   fs.writeFileSync(path.join(opts.out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
   console.log('figures: ' + JSON.stringify(figures));
   server.close();
+  plainServer.close();
   for (const d of profiles) fs.rmSync(d, {recursive: true, force: true});
   const failed = results.filter((r) => !r.ok);
   console.log(`${results.length - failed.length} of ${results.length} browser checks passed`);
