@@ -78,8 +78,11 @@ DeckResult ImportDeckText(std::string_view bytes) {
   if (bytes.size() > kMaxDeckBytes) return NotADeck("larger than a deck can be");
   json deck = json::parse(content::BytesToUtf8(bytes).text, nullptr, false);
   if (!deck.is_object() || !deck.contains(kMarker)) return NotADeck("no \"partygame-deck\" mark");
-  if (!deck[kMarker].is_number_integer() || deck[kMarker].get<int>() != kDeckVersion)
-    return NotADeck("a deck version this game does not know");
+  // Compared as read, not cut to an int: 4294967297 is no version 1.
+  const auto& version = deck[kMarker];
+  const bool known = (version.is_number_unsigned() && version.get<uint64_t>() == kDeckVersion) ||
+                     (version.is_number_integer() && version.get<int64_t>() == kDeckVersion);
+  if (!known) return NotADeck("a deck version this game does not know");
   if (!deck.contains("lists") || !deck["lists"].is_array()) return NotADeck("no \"lists\"");
 
   // Check the whole file before anything is touched.

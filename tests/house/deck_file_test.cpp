@@ -77,6 +77,12 @@ TEST(DeckFile, AFileThatIsNotADeckChangesNothing) {
       {"a card file", R"(["A card", "Another"])"},
       {"no mark", R"({"lists": [)" + valid + "]}"},
       {"a later version", R"({"partygame-deck": 2, "lists": [)" + valid + "]}"},
+      // Versions that an int would cut to 1, or a fraction that rounds to it.
+      {"a version past 32 bits", R"({"partygame-deck": 4294967297, "lists": [)" + valid + "]}"},
+      {"a version far out",
+       R"({"partygame-deck": 18446744073709551617, "lists": [)" + valid + "]}"},
+      {"a negative version", R"({"partygame-deck": -4294967295, "lists": [)" + valid + "]}"},
+      {"a fractional version", R"({"partygame-deck": 1.5, "lists": [)" + valid + "]}"},
       {"no lists", R"({"partygame-deck": 1})"},
       {"an unknown game", R"({"partygame-deck": 1, "lists": [)" + valid + R"(,
           {"game": "chess", "kind": "truth", "language": "en", "texts": ["x"]}]})"},
