@@ -17,13 +17,13 @@ class RecordedVoice : public Voice {
  public:
   RecordedVoice(AudioRecorder& r, int id) : rec_(r), id_(id) {}
   void Stop() override {
-    if (playing_) rec_.events_.push_back({Time::Now(), id_, AudioEvent::Stop, clip_});
+    if (playing_) rec_.Record({Time::Now(), id_, AudioEvent::Stop, clip_});
     playing_ = false;
   }
   void SetClip(std::string clip) override { clip_ = std::move(clip); }
   void Play() override {
     Stop();
-    rec_.events_.push_back({Time::Now(), id_, AudioEvent::Start, clip_});
+    rec_.Record({Time::Now(), id_, AudioEvent::Start, clip_});
     playing_ = true;
   }
   bool IsPlaying() const override { return playing_; }
@@ -42,7 +42,14 @@ std::unique_ptr<Voice> AudioRecorder::CreateVoice() {
 
 void AudioRecorder::SetMasterVolume(float v) {
   volume_ = v;
-  events_.push_back({Time::Now(), 0, AudioEvent::Volume, {}, v});
+  Record({Time::Now(), 0, AudioEvent::Volume, {}, v});
+}
+
+void AudioRecorder::Record(AudioEvent e) {
+  // The older half goes at once, so keeping the latest costs little.
+  if (events_.size() >= kKeptEvents)
+    events_.erase(events_.begin(), events_.begin() + std::ptrdiff_t(kKeptEvents / 2));
+  events_.push_back(std::move(e));
 }
 
 std::vector<std::string> AudioRecorder::Started() const {

@@ -48,6 +48,9 @@ class AudioRecorder : public AudioBackend {
   std::unique_ptr<Voice> CreateVoice() override;
   void SetMasterVolume(float v) override;
   float MasterVolume() const override { return volume_; }
+  // At most kKeptEvents, the latest: a long headless run (or a window with no
+  // sound device) does not hold every sound it ever played.
+  static constexpr size_t kKeptEvents = 4096;
   const std::vector<AudioEvent>& Events() const { return events_; }
   void Clear() { events_.clear(); }
   // Clips that started, in order.
@@ -55,6 +58,7 @@ class AudioRecorder : public AudioBackend {
 
  private:
   friend class RecordedVoice;
+  void Record(AudioEvent e);
   std::vector<AudioEvent> events_;
   float volume_ = 1.0f;
   int nextVoice_ = 1;
