@@ -5,7 +5,7 @@
 namespace text {
 namespace {
 // Index i holds the name of text i.
-constexpr std::array<std::string_view, 118> kNames = {
+constexpr std::array<std::string_view, 119> kNames = {
     "GameTitle",
     "AllGames",
     "AboutUs",
@@ -124,6 +124,7 @@ constexpr std::array<std::string_view, 118> kNames = {
     "SnitchLine",
     "DoubleLine",
     "WinJokerLine",
+    "LeftOutUnshowable",
 };
 }  // namespace
 

@@ -130,6 +130,7 @@ enum Id : int32_t {
   kSnitchLine = 115,
   kDoubleLine = 116,
   kWinJokerLine = 117,
+  kLeftOutUnshowable = 118,  // "{0} left out: ..." after an import
 };
 
 // The text of a layout's name ("Back" -> kBack); nothing for an unknown name.

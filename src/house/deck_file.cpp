@@ -7,8 +7,10 @@
 #include <tuple>
 
 #include "content/text_encoding.h"
+#include "engine/fonts.h"
 #include "engine/log.h"
 #include "engine/storage.h"
+#include "engine/text_input.h"
 #include "house/house_settings.h"
 #include "house/own_cards.h"
 
@@ -18,6 +20,13 @@ using nlohmann::json;
 constexpr const char* kMarker = "partygame-deck";
 constexpr int kDeckVersion = 1;
 using ListId = std::tuple<Game, std::string, Language>;
+
+bool Showable(const std::string& text) {
+  for (char32_t c : engine::Utf8Decode(text))
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xFFFD || !engine::Fonts::Draws("bold", c))
+      return false;
+  return true;
+}
 
 DeckResult NotADeck(const std::string& why) {
   engine::Log::Write("Not a deck of cards: " + why + "; nothing was imported");
@@ -127,6 +136,14 @@ DeckResult ImportDeckText(std::string_view bytes) {
     auto merged = stored;
     for (auto& typed : texts) {
       std::string clean = CleanCardText(typed);
+      // The editor's own filter: a text with a character the game can not
+      // show (an emoji, another script, a control or direction mark) would
+      // come up with empty boxes, so it stays out and is counted.
+      if (!Showable(clean)) {
+        ++result.skipped;
+        ++result.unshowable;
+        continue;
+      }
       if (CheckCardText(clean) != TextProblem::None || merged.size() >= kMaxCardsPerList ||
           !seen.insert(FoldText(clean)).second) {
         ++result.skipped;

@@ -22,8 +22,9 @@ inline constexpr size_t kMaxDeckBytes = 1 << 20;
 struct DeckResult {
   enum class Outcome { Exported, Imported, NotADeck, CannotRead, CannotWrite };
   Outcome outcome;
-  size_t cards = 0;    // exported, or imported as new
-  size_t skipped = 0;  // import: texts left out
+  size_t cards = 0;       // exported, or imported as new
+  size_t skipped = 0;     // import: texts left out
+  size_t unshowable = 0;  // of those, for characters the game can not show
 };
 
 // A path as the player typed it: spaces trimmed, a leading ~ is the home folder.

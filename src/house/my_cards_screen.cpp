@@ -350,7 +350,10 @@ void MyCardsScreen::importButton_ButtonUpEvent() {
   DeckResult r = ImportDeck(DeckPath(pathField->Text()));
   switch (r.outcome) {
     case DeckResult::Outcome::Imported:
-      SetLabel(shareMessage, Fill(Say(kImported), std::to_string(r.cards)));
+      SetLabel(shareMessage,
+               Fill(Say(kImported), std::to_string(r.cards)) +
+                   (r.unshowable ? " " + Fill(Say(kLeftOutUnshowable), std::to_string(r.unshowable))
+                                 : std::string()));
       for (Game g : kGames) Changed(g);
       break;
     case DeckResult::Outcome::NotADeck:

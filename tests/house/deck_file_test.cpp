@@ -67,6 +67,33 @@ TEST(DeckFile, AnImportOnlyAddsWhatAListCanTake) {
                                       "Touch your nose; the last loses."}));
 }
 
+// An imported text passes the editor's own filter: one with a character the
+// game can not show (an emoji, another script, a control or direction mark,
+// the replacement character, a private-use one) stays out and is counted.
+TEST(DeckFile, AnImportLeavesOutTextsTheGameCanNotShow) {
+  const std::vector<std::string> unshowable = {
+      "Party \\ud83d\\ude00 time",       // an emoji (a surrogate pair in JSON)
+      "\u0645\u0631\u062d\u0628\u0627",  // Arabic
+      "\u05e9\u05dc\u05d5\u05dd",        // Hebrew
+      "Next\u0085line",
+      "Esc\u009bape",
+      "Broken \ufffd text",
+      "Private \ue000 use",
+      "Right\u202eto left"};
+  std::string texts = R"("Dans als een flamingo.", "Caf\u00e9 cr\u00e8me for {player}.")";
+  for (auto& t : unshowable) texts += ", \"" + t + "\"";
+  DeckResult r = house::ImportDeckText(R"({"partygame-deck": 1, "lists": [
+      {"game": "beach", "kind": "dare", "language": "nl", "texts": [)" +
+                                       texts + "]}]}");
+  EXPECT_EQ(r.outcome, Outcome::Imported);
+  EXPECT_EQ(r.cards, 2u);
+  EXPECT_EQ(r.unshowable, unshowable.size());
+  EXPECT_EQ(r.skipped, unshowable.size());
+  EXPECT_EQ(
+      OwnCards::Read(Game::Beach, "dare", Language::nl).texts,
+      (std::vector<std::string>{"Dans als een flamingo.", "Caf\u00e9 cr\u00e8me for {player}."}));
+}
+
 TEST(DeckFile, AFileThatIsNotADeckChangesNothing) {
   ASSERT_TRUE(OwnCards::Write(Game::Classic, "truth", Language::en, {"Keep me."}));
   const auto before = Snapshot();
