@@ -27,11 +27,21 @@ std::optional<std::string> Read(const std::string& key,
   return std::nullopt;
 }
 
-void Store(const std::string& key, std::string value) {
+// A change that can not be saved is not made: the stored value stays in
+// force (and on the screen), so nothing looks changed that a restart undoes.
+bool Store(const std::string& key, std::string value) {
+  const auto before = engine::Settings::Get(key);
   engine::Settings::Set(key, std::move(value));
-  if (!engine::Settings::Flush())
-    engine::Log::Write("The house rules' setting " + key + " is not saved");
+  const bool saved = engine::Settings::Flush();
+  if (!saved) {
+    engine::Log::Write("The house rules' setting " + key + " is not saved; it stays as it was");
+    if (before)
+      engine::Settings::Set(key, *before);
+    else
+      engine::Settings::Remove(key);
+  }
   HouseSettings::Apply();
+  return saved;
 }
 }  // namespace
 
@@ -49,10 +59,10 @@ CardSource HouseSettings::Cards(Game g) {
   return *v == "mixed" ? CardSource::Mixed : CardSource::Own;
 }
 
-void HouseSettings::SetCards(Game g, CardSource s) {
-  Store(CardsKey(g), s == CardSource::BuiltIn ? "built-in"
-                     : s == CardSource::Mixed ? "mixed"
-                                              : "own");
+bool HouseSettings::SetCards(Game g, CardSource s) {
+  return Store(CardsKey(g), s == CardSource::BuiltIn ? "built-in"
+                            : s == CardSource::Mixed ? "mixed"
+                                                     : "own");
 }
 
 int HouseSettings::TimerSeconds(Game g) {
@@ -60,26 +70,26 @@ int HouseSettings::TimerSeconds(Game g) {
   return v ? std::stoi(*v) : 0;
 }
 
-void HouseSettings::SetTimerSeconds(Game g, int seconds) {
+bool HouseSettings::SetTimerSeconds(Game g, int seconds) {
   if (std::find(kTimerChoices.begin(), kTimerChoices.end(), seconds) == kTimerChoices.end())
     seconds = 0;
-  Store(TimerKey(g), std::to_string(seconds));
+  return Store(TimerKey(g), std::to_string(seconds));
 }
 
 bool HouseSettings::NamePlayers() {
   return Read(kNamesKey, {"off", "on"}).value_or("off") == "on";
 }
 
-void HouseSettings::SetNamePlayers(bool on) {
-  Store(kNamesKey, on ? "on" : "off");
+bool HouseSettings::SetNamePlayers(bool on) {
+  return Store(kNamesKey, on ? "on" : "off");
 }
 
 bool HouseSettings::EasyRead() {
   return Read(kEasyReadKey, {"off", "on"}).value_or("off") == "on";
 }
 
-void HouseSettings::SetEasyRead(bool on) {
-  Store(kEasyReadKey, on ? "on" : "off");
+bool HouseSettings::SetEasyRead(bool on) {
+  return Store(kEasyReadKey, on ? "on" : "off");
 }
 
 CardSource HouseSettings::Next(CardSource s) {

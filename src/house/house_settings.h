@@ -22,16 +22,18 @@ inline constexpr std::array<int, 4> kTimerChoices = {0, 30, 60, 90};
 // The games in the order the menus show them.
 inline constexpr auto kGames = MenuOrder();
 
+// The setters return false when the change could not be saved: then it is
+// not made, and the stored value stays.
 class HouseSettings {
  public:
   static CardSource Cards(Game g);
-  static void SetCards(Game g, CardSource s);
+  static bool SetCards(Game g, CardSource s);
   static int TimerSeconds(Game g);
-  static void SetTimerSeconds(Game g, int seconds);
+  static bool SetTimerSeconds(Game g, int seconds);
   static bool NamePlayers();
-  static void SetNamePlayers(bool on);
+  static bool SetNamePlayers(bool on);
   static bool EasyRead();
-  static void SetEasyRead(bool on);
+  static bool SetEasyRead(bool on);
 
   // The next value of a switch, as a tap on its button cycles it.
   static CardSource Next(CardSource s);

@@ -21,6 +21,7 @@ void HouseSettingsScreen::Bind(engine::FieldBinder& b) {
   }
   b.Attached("namesButton", namesButton);
   b.Attached("easyReadButton", easyReadButton);
+  b.Attached("settingsMessage", settingsMessage);
   b.BehaviourOn("audioEmitter", audioEmitter);
   std::vector<engine::Button*> all(cards.begin(), cards.end());
   all.insert(all.end(), timer.begin(), timer.end());
@@ -62,10 +63,16 @@ void HouseSettingsScreen::Update() {
   Label(easyReadButton, Say(HouseSettings::EasyRead() ? kOn : kOff));
 }
 
+void HouseSettingsScreen::Saved(bool saved) {
+  // As My cards does: a save that failed says so, and the switches go on
+  // showing what is stored.
+  if (settingsMessage) settingsMessage->SetAndCommit(saved ? std::string() : Say(kNotSaved));
+}
+
 void HouseSettingsScreen::CardsButton_ButtonUpEvent(Game g) {
   if (audioEmitter) audioEmitter->PlayClick();
   const CardSource next = HouseSettings::Next(HouseSettings::Cards(g));
-  HouseSettings::SetCards(g, next);
+  Saved(HouseSettings::SetCards(g, next));
   engine::Log::Write("Cards of " + std::string(GameName(g)) + ": " +
                      (next == CardSource::BuiltIn ? "built-in"
                       : next == CardSource::Mixed ? "mixed"
@@ -77,20 +84,20 @@ void HouseSettingsScreen::CardsButton_ButtonUpEvent(Game g) {
 void HouseSettingsScreen::TimerButton_ButtonUpEvent(Game g) {
   if (audioEmitter) audioEmitter->PlayClick();
   const int next = HouseSettings::NextTimer(HouseSettings::TimerSeconds(g));
-  HouseSettings::SetTimerSeconds(g, next);
+  Saved(HouseSettings::SetTimerSeconds(g, next));
   engine::Log::Write("Timer of " + std::string(GameName(g)) + ": " + std::to_string(next));
 }
 
 void HouseSettingsScreen::namesButton_ButtonUpEvent() {
   if (audioEmitter) audioEmitter->PlayClick();
-  HouseSettings::SetNamePlayers(!HouseSettings::NamePlayers());
+  Saved(HouseSettings::SetNamePlayers(!HouseSettings::NamePlayers()));
   engine::Log::Write(std::string("Name the players: ") +
                      (HouseSettings::NamePlayers() ? "on" : "off"));
 }
 
 void HouseSettingsScreen::easyReadButton_ButtonUpEvent() {
   if (audioEmitter) audioEmitter->PlayClick();
-  HouseSettings::SetEasyRead(!HouseSettings::EasyRead());
+  Saved(HouseSettings::SetEasyRead(!HouseSettings::EasyRead()));
   engine::Log::Write(std::string("Easy to read: ") + (HouseSettings::EasyRead() ? "on" : "off"));
 }
 

@@ -31,10 +31,12 @@ class HouseSettingsScreen : public engine::Behaviour {
 
   std::array<engine::Button*, kGames.size()> cards{}, timer{};
   engine::Button *namesButton = nullptr, *easyReadButton = nullptr;
+  engine::TextLabel* settingsMessage = nullptr;  // a change that could not be saved
   AudioEmitter* audioEmitter = nullptr;
 
  private:
   static void Label(engine::Button* b, const std::string& text);
+  void Saved(bool saved);
 };
 
 // Escape on the house rules' screens goes back to the main menu.

@@ -93,6 +93,27 @@ class MyCards : public HouseScreens {
   house::MyCardsScreen* screen_ = nullptr;
 };
 
+// A change that can not be saved (here a full disk) is not made: the screen
+// says so and goes on showing the stored value, which a restart reads too.
+TEST_F(HouseScreens, ASettingThatCanNotBeSavedSaysSoAndStaysAsStored) {
+  Open("HouseSettingsScene");
+  Frames(1);
+  ASSERT_TRUE(TapNode("timerHen"));  // 30 s, saved
+  Frames(1);
+  EXPECT_EQ(Label("settingsMessage"), "");
+  ASSERT_TRUE(testsupport::WithFullDisk(16, [&] { return TapNode("timerHen"); }));
+  Frames(1);
+  EXPECT_EQ(Label("settingsMessage"), "Could not save: nothing was changed.");
+  EXPECT_EQ(Label("timerHen"), "30 s") << "the stored value";
+  EXPECT_EQ(HouseSettings::TimerSeconds(Game::Hen), 30);
+  engine::Settings::Reload();
+  EXPECT_EQ(HouseSettings::TimerSeconds(Game::Hen), 30);
+  ASSERT_TRUE(TapNode("timerHen"));  // the disk has room again
+  Frames(1);
+  EXPECT_EQ(Label("settingsMessage"), "");
+  EXPECT_EQ(Label("timerHen"), "60 s");
+}
+
 TEST_F(MyCards, AddEditAndDeleteThroughTheEditor) {
   EXPECT_EQ(Label("gameButton"), "BEACH");
   EXPECT_EQ(Label("kindButton"), "TRUTH");
