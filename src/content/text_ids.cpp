@@ -5,7 +5,7 @@
 namespace text {
 namespace {
 // Index i holds the name of text i.
-constexpr std::array<std::string_view, 119> kNames = {
+constexpr std::array<std::string_view, 120> kNames = {
     "GameTitle",
     "AllGames",
     "AboutUs",
@@ -125,6 +125,7 @@ constexpr std::array<std::string_view, 119> kNames = {
     "DoubleLine",
     "WinJokerLine",
     "LeftOutUnshowable",
+    "LeftOutCharacters",
 };
 }  // namespace
 

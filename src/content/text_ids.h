@@ -131,6 +131,7 @@ enum Id : int32_t {
   kDoubleLine = 116,
   kWinJokerLine = 117,
   kLeftOutUnshowable = 118,  // "{0} left out: ..." after an import
+  kLeftOutCharacters = 119,  // the editor left out what it can not show
 };
 
 // The text of a layout's name ("Back" -> kBack); nothing for an unknown name.

@@ -105,6 +105,8 @@ void MyCardsScreen::Start() {
   editorField->maxChars = int(kMaxTextChars + kEditorSlack);
   editorField->Changed.Add([this](TextField&) { UpdateCounter(); });
   editorField->Overflowed.Add([this](TextField&) { SetLabel(editorMessage, Say(kTooLong)); });
+  editorField->LeftOut.Add(
+      [this](TextField&) { SetLabel(editorMessage, Say(kLeftOutCharacters)); });
   editorField->Submitted.Add([this](TextField&) { saveButton_ButtonUpEvent(); });
   pathField->maxChars = 400;
   pathField->SetText(DeckPath(kDefaultDeck).string());

@@ -57,6 +57,7 @@ void TextField::Blur() {
 
 std::u32string TextField::Clean(const std::string& utf8) {
   std::u32string out;
+  bool leftOut = false;
   const std::string font = label_ ? label_->font : "bold";
   for (char32_t c : engine::Utf8Decode(utf8)) {
     if (c == U'\n' || c == U'\r' || c == U'\t') c = U' ';  // a pasted line break
@@ -65,10 +66,12 @@ std::u32string TextField::Clean(const std::string& utf8) {
       if (!loggedUndrawable_)
         engine::Log::Write("A text field leaves out characters its font can not draw");
       loggedUndrawable_ = true;
+      leftOut = true;
       continue;
     }
     out += c;
   }
+  if (leftOut) LeftOut.Raise(*this);
   return out;
 }
 

@@ -53,6 +53,8 @@ class TextField : public engine::Behaviour {
   engine::Event<TextField&> Changed;
   // Typed or pasted text did not all fit in maxChars: the rest was left out.
   engine::Event<TextField&> Overflowed;
+  // Typed or pasted characters the game can not show were left out.
+  engine::Event<TextField&> LeftOut;
 
   // What the label shows for a text, cursor and composition (tests).
   std::string Shown() const;

@@ -177,6 +177,17 @@ TEST_F(MyCards, TheEditorKeepsOutWhatACardCanNotHold) {
   EXPECT_EQ(Stored().size(), 2u);
 }
 
+// Characters the game can not show are left out as they are typed, and the
+// editor says so rather than dropping them without a word.
+TEST_F(MyCards, TheEditorSaysWhenItLeavesOutCharacters) {
+  ASSERT_TRUE(TapNode("addButton"));
+  Type("Party \U0001F600\U0001F389 time");
+  Frames(1);
+  EXPECT_EQ(Label("editorMessage"), "Characters the game cannot show were left out.");
+  ASSERT_TRUE(TapNode("saveButton"));
+  EXPECT_EQ(Stored(), std::vector<std::string>{"Party time"});
+}
+
 TEST_F(MyCards, AFullDiskWhileSavingKeepsTheOldFile) {
   Add("The old card.");
   ASSERT_TRUE(TapNode("addButton"));
