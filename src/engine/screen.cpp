@@ -31,8 +31,18 @@ std::string Behaviour::TypeName() const {
   return typeName_.empty() ? DemangledName(typeid(*this)) : typeName_;
 }
 
+namespace {
+uint64_t NextSerial() {
+  static uint64_t next = 0;
+  return ++next;
+}
+}  // namespace
+
 Screen::Screen(std::string sceneName, std::string layoutFile)
-    : sceneName_(std::move(sceneName)), layoutFile_(std::move(layoutFile)), root_("root") {}
+    : sceneName_(std::move(sceneName)),
+      layoutFile_(std::move(layoutFile)),
+      serial_(NextSerial()),
+      root_("root") {}
 
 Screen::~Screen() {
   // Explicit order for the parts that may call into each other while dying.

@@ -3,6 +3,7 @@
 // and widgets) that run on it, and the routines and tweens it owns. Ending the
 // screen destroys all of them, routines first, so nothing fires into a screen
 // that is gone.
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
@@ -79,6 +80,9 @@ class ScreenService {
 class Screen {
  public:
   explicit Screen(std::string sceneName, std::string layoutFile = {});
+  // Unique to this screen in the run: a later screen may be built at the same
+  // address, never with the same serial.
+  uint64_t Serial() const { return serial_; }
   ~Screen();
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
@@ -167,6 +171,7 @@ class Screen {
 
  private:
   std::string sceneName_, layoutFile_;
+  uint64_t serial_;
   // Declaration order is destruction order reversed: routines die first, then
   // tweens, behaviours, nodes, and last the services the nodes may use.
   std::vector<std::pair<std::type_index, std::unique_ptr<ScreenService>>> services_;

@@ -14,7 +14,7 @@
 namespace house {
 namespace {
 struct Names {
-  const engine::Screen* screen = nullptr;  // whose players they are
+  uint64_t screen = 0;  // the serial of the screen whose players they are
   std::vector<engine::Node*> rows;
   engine::Node* targets = nullptr;
   std::map<int, std::string> typed;
@@ -63,7 +63,7 @@ void Tag(engine::Node& on, const std::string& labelName, glm::vec3 at, float sca
 
 void PlayerNames::PlayersSet(const PlayersMoment& m) {
   N() = {};
-  N().screen = &m.owner.screen();
+  N().screen = m.owner.screen().Serial();
   N().rows = m.rows;
   N().targets = m.targets;
   if (!HouseSettings::NamePlayers()) return;
@@ -76,7 +76,10 @@ void PlayerNames::PlayersSet(const PlayersMoment& m) {
 }
 
 bool PlayerNames::Known() {
-  return N().screen && engine::Engine::Exists() && engine::Engine::Get().Live() == N().screen;
+  // By serial, not address: a later game's screen may be built where this
+  // one was, and must not take its names.
+  return N().screen && engine::Engine::Exists() && engine::Engine::Get().Live() &&
+         engine::Engine::Get().Live()->Serial() == N().screen;
 }
 
 std::string PlayerNames::Typed(int k) {
