@@ -416,38 +416,50 @@ size_t Renderer::DrawStaticLayers(Node& root, Screen& screen) {
   if (textures.size() < 2) return 0;
   LayerCache& c = layerCache_;
   if (!c.texture || c.count != count || c.signature != all) {
-    if (!c.texture || c.w != viewport_.w || c.h != viewport_.h) {
-      if (c.texture) SDL_DestroyTexture(c.texture);
-      c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    viewport_.w, viewport_.h);
-      if (!c.texture) return 0;
-      c.w = viewport_.w;
-      c.h = viewport_.h;
-      SDL_SetTextureBlendMode(c.texture, FromCache());
-      SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeNearest);
-    }
-    std::map<SDL_Texture*, SDL_BlendMode> modes;
-    for (SDL_Texture* t : textures) {
-      SDL_GetTextureBlendMode(t, &modes[t]);
-      SDL_SetTextureBlendMode(t, IntoCache());
-    }
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, c.texture);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    const SDL_Rect output = viewport_;
-    viewport_.x = viewport_.y = 0;
-    inLayer_ = true;
-    for (size_t i = 0; i < count; ++i) DrawNode(*root.children()[i], screen);
-    inLayer_ = false;
-    viewport_ = output;
-    SDL_SetRenderTarget(renderer_, target);
-    for (auto& [t, mode] : modes) SDL_SetTextureBlendMode(t, mode);
+    if (!SizeCacheTexture(c.texture, c.w, c.h)) return 0;
+    DrawIntoCache(c.texture, textures, [&] {
+      inLayer_ = true;
+      for (size_t i = 0; i < count; ++i) DrawNode(*root.children()[i], screen);
+      inLayer_ = false;
+    });
     c.count = count;
     c.signature = all;
   }
   SDL_RenderCopy(renderer_, c.texture, nullptr, &viewport_);
   return count;
+}
+
+bool Renderer::SizeCacheTexture(SDL_Texture*& texture, int& w, int& h) {
+  if (texture && w == viewport_.w && h == viewport_.h) return true;
+  if (texture) SDL_DestroyTexture(texture);
+  texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              viewport_.w, viewport_.h);
+  if (!texture) return false;
+  w = viewport_.w;
+  h = viewport_.h;
+  SDL_SetTextureBlendMode(texture, FromCache());
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  return true;
+}
+
+void Renderer::DrawIntoCache(SDL_Texture* cache, const std::set<SDL_Texture*>& pictures,
+                             const std::function<void()>& draw) {
+  std::map<SDL_Texture*, SDL_BlendMode> modes;
+  for (SDL_Texture* t : pictures) {
+    SDL_GetTextureBlendMode(t, &modes[t]);
+    SDL_SetTextureBlendMode(t, IntoCache());
+  }
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, cache);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  // Drawn as on the output, shifted to the texture's corner.
+  const SDL_Rect output = viewport_;
+  viewport_.x = viewport_.y = 0;
+  draw();
+  viewport_ = output;
+  SDL_SetRenderTarget(renderer_, target);
+  for (auto& [t, mode] : modes) SDL_SetTextureBlendMode(t, mode);
 }
 
 void Renderer::DropLayers() {
@@ -465,35 +477,16 @@ bool Renderer::DrawCachedBatch(SpriteBatch& b, const glm::mat4& m, Screen& scree
                     c.viewScale == screen.view2d.scale && SDL_RectEquals(&c.viewport, &viewport_);
   if (!same) {
     // The batch never draws outside the design area: a texture of its size.
-    if (!c.texture || c.rect.w != viewport_.w || c.rect.h != viewport_.h) {
-      if (c.texture) SDL_DestroyTexture(c.texture);
-      c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    viewport_.w, viewport_.h);
-      if (!c.texture) {
-        batchCaches_.erase(&b);
-        return false;
-      }
-      SDL_SetTextureBlendMode(c.texture, FromCache());
-      SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeNearest);
+    if (!SizeCacheTexture(c.texture, c.rect.w, c.rect.h)) {
+      batchCaches_.erase(&b);
+      return false;
     }
     c.rect = viewport_;
-    std::map<SDL_Texture*, SDL_BlendMode> modes;
+    std::set<SDL_Texture*> pictures;
     for (auto& e : b.Entries())
-      if (SDL_Texture* t = textures_.Get(b.collection, e.picture).texture; t && !modes.count(t)) {
-        SDL_GetTextureBlendMode(t, &modes[t]);
-        SDL_SetTextureBlendMode(t, IntoCache());
-      }
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, c.texture);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    // Drawn as on the output, shifted to the texture's corner.
-    const SDL_Rect output = viewport_;
-    viewport_.x = viewport_.y = 0;
-    const bool complete = DrawBatchEntries(b, m, screen);
-    viewport_ = output;
-    SDL_SetRenderTarget(renderer_, target);
-    for (auto& [t, mode] : modes) SDL_SetTextureBlendMode(t, mode);
+      if (SDL_Texture* t = textures_.Get(b.collection, e.picture).texture) pictures.insert(t);
+    bool complete = false;
+    DrawIntoCache(c.texture, pictures, [&] { complete = DrawBatchEntries(b, m, screen); });
     // A picture that did not load is tried again next frame.
     c.version = complete ? b.Version() : b.Version() - 1;
     c.world = m;

@@ -104,6 +104,12 @@ class Renderer {
   // Draws the root's leading unchanging layers from their texture; how many.
   size_t DrawStaticLayers(Node& root, Screen& screen);
   void DropLayers();
+  // A cache texture of the output's size (made again when the size changed);
+  // false when none can be made.
+  bool SizeCacheTexture(SDL_Texture*& texture, int& w, int& h);
+  // Draws into cache as on the output, with pictures blended for a cache.
+  void DrawIntoCache(SDL_Texture* cache, const std::set<SDL_Texture*>& pictures,
+                     const std::function<void()>& draw);
   void Draw3D(Node& root, const World3D& world);
   void CollectFaces(const Mesh& mesh, const Camera& camera, const glm::mat4& viewProj);
   // Design pixel (origin bottom left) to output pixel.
