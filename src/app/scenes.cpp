@@ -31,11 +31,11 @@ void RegisterScenes(engine::Engine& engine, bool testScreens) {
   engine.RegisterLayoutScene("DisclaimerScene", "layouts/disclaimer.json");
   engine.RegisterLayoutScene("HelpScene", "layouts/help.json");
   engine.RegisterLayoutScene("LoadingScene", "layouts/loading.json");
-  // One loading screen for the games, with each game's picture.
+  // One loading screen for the games: the shared backdrop with each game's tile.
   for (const GameTraits& g : kGamesTable)
     engine.RegisterLayoutScene(
         g.loadingScene, "layouts/loading_game.json",
-        R"({"background": {"sprite": {"name": ")" + std::string(g.loadingPicture) + R"("}}})");
+        R"({"gameTile": {"sprite": {"name": ")" + std::string(g.loadingPicture) + R"("}}})");
   // The house rules' screens.
   engine.RegisterLayoutScene("HouseSettingsScene", "layouts/house_settings.json");
   engine.RegisterLayoutScene("MyCardsScene", "layouts/my_cards.json");

@@ -17,7 +17,7 @@ struct GameTraits {
   const char* gameScene;       // "BeachGameScreen"
   const char* layout;          // "layouts/beach.json"
   const char* loadingScene;    // "BeachLoadingScene"
-  const char* loadingPicture;  // the loading screen's picture, in "screens"
+  const char* loadingPicture;  // its tile on the loading screen, in "screens"
   const char* menuButton;      // its button on the main menu
   const char* carouselButton;  // its tile's button in the games carousel
   PlayModes modes;

@@ -57,7 +57,7 @@ TEST(PictureFiles, EveryShippedPictureReadsAsSdlImageReadsIt) {
     ++checked;
   }
   EXPECT_GE(checked, 150);
-  EXPECT_GE(palette, 50) << "the pictures are not palette-quantised";
+  EXPECT_GE(palette * 5, checked) << "the pictures are not palette-quantised";
 }
 
 TEST(PictureFiles, WrittenPicturesReadBackTheSame) {

@@ -1029,16 +1029,20 @@ def screens():
     body += fan + die_iso(620, 840, 0.7, 10)
     write("screens", "loading", svg(1920, 1080, body, night_defs()))
 
+    # The games' loading screen: one backdrop for all five, and each game's
+    # tile in its colour's glow, a picture of its own that the screen puts on
+    # the backdrop's left (1120 x 1120, centred at (460, 540)).
+    body = night_background(57, quiet=(700, 200, 1720, 880), confetti_n=60)
+    write("screens", "loading_back", svg(1920, 1080, body, night_defs()))
     for game in GAME_COLOURS:
         c = GAME_COLOURS[game]
-        body = night_background(50 + len(game), quiet=(700, 200, 1720, 880), confetti_n=60)
-        body += glow(460, 540, 560, 560, c, 0.5)
+        body = glow(560, 560, 560, 560, c, 0.5)
         tile = game_tile(game)
         inner = tile[tile.index(">", tile.index("<svg")) + 1 : tile.rindex("</svg>")]
         inner = inner.replace('id="', f'id="{game}-').replace("url(#", f"url(#{game}-")
-        body += f'<g transform="translate(460,540) rotate(-4) translate(-340,-340) scale(0.944)" filter="url(#sh)">' \
+        body += f'<g transform="translate(560,560) rotate(-4) translate(-340,-340) scale(0.944)" filter="url(#sh)">' \
             f"{inner}</g>"
-        write("screens", f"loading_{game}", svg(1920, 1080, body, night_defs(c)))
+        write("screens", f"loading_{game}", svg(1120, 1120, body, night_defs(c)))
 
     def page(seed, corner_icons):
         # Text on it: the title (top centre) and the website button's label (right, two lines).
