@@ -151,7 +151,7 @@ void GroupDiceGame<State>::jokersButton_ButtonUpEvent(engine::Button&) {
   Roster().SetGameMode(GameMode::Jokers);
   this->SetStage(TurnStage::NumberOfPlayers);
   JokersOrShotsDialog->SetActive(false);
-  OpenAsTheLastCloses(*NumberOfPlayersDialog);
+  NumberOfPlayersDialog->SetActive(true);
   // Pay-a-joker waits for the players and their first Truth or Dare card.
   LanguageManager::GetInstance().SetGameVersion(GameVersion::Noble);
 }
