@@ -11,12 +11,18 @@ SECTIONS = [
     ("The ten card kinds", r"^cards$"),
     ("Classic", r"^classic"),
     ("Beach", r"^beach"),
+    ("Hen night", r"^hen_"),
+    ("Festival", r"^festival_"),
+    ("Party", r"^party_"),
     ("House rules: own cards, named players, the dare timer, easy to read", r"^house_"),
     ("Help pages", r"^help_"),
     ("About and disclaimer", r"^(about|disclaimer)"),
     ("Loading screens", r"^loading"),
 ]
 ORDER = ["splash", "main_menu_first_launch", "main_menu", "classic_ready", "classic_spinning", "beach_ready",
+         "hen_jokers_mode", "hen_jokers_players", "hen_jokers_characters", "hen_jokers_ready",
+         "hen_jokers_help", "festival_jokers_characters", "festival_jokers_ready",
+         "party_5_players", "party_5_characters", "party_5_ready", "party_5_help",
          "beach_rolling", "house_settings", "house_my_cards", "house_editor", "house_share", "house_notice",
          "house_own_card", "house_names", "house_tags", "house_losing_player", "house_timer_running",
          "house_timer_out"]
