@@ -45,4 +45,10 @@ void Pictures::Rescan() {
   Cache().clear();
 }
 
+#ifndef __EMSCRIPTEN__
+bool Pictures::Ready(std::string_view) {
+  return true;  // every picture ships with the game
+}
+#endif
+
 }  // namespace engine

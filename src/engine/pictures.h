@@ -15,6 +15,10 @@ class Pictures {
   static std::vector<std::string> Names(std::string_view collection);
   // Forget the cached listing (tests that make pictures on the fly).
   static void Rescan();
+  // Whether the pictures in wants ("collection" or "collection/name" a line)
+  // are here. Always so on the desktop; the browser fetches their packs on
+  // the first ask and says so once they have come (ask again next frame).
+  static bool Ready(std::string_view wants);
 };
 
 }  // namespace engine

@@ -53,4 +53,16 @@ bool WebSceneReady(std::string_view scene) {
   return false;
 }
 
+bool Pictures::Ready(std::string_view wants) {
+  static std::map<std::string, bool, std::less<>> waited;
+  const std::string w(wants);
+  if (pg_web_packs_ready(w.c_str())) {
+    if (waited[w]) Pictures::Rescan();  // the new pictures are listed afresh
+    waited[w] = false;
+    return true;
+  }
+  waited[w] = true;
+  return false;
+}
+
 }  // namespace engine

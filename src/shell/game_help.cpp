@@ -7,10 +7,12 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/pictures.h"
 #include "shell/help_manager.h"
 #include "shell/layout_fields.h"
 
 namespace {
+constexpr const char* kHelpCollection = "help";
 constexpr glm::vec3 kPageAt{960.0f, 540.0f, 0.0f};
 constexpr glm::vec2 kPageSize{1920.0f, 1080.0f};
 // Where the help screen has its back button, from the page's centre.
@@ -28,7 +30,7 @@ void GameHelp::Start() {
   // are the ones a press finds.
   engine::Node& page = screen().Root().CreateChild("gameHelp", kPageAt);
   auto& picture = page.Add<engine::Sprite>();
-  picture.collection = "help";
+  picture.collection = kHelpCollection;
   picture.size = kPageSize;
   page.Add<engine::Button>();  // the page takes every press on it
   engine::Node& close = page.CreateChild("gameHelpClose", kCloseAt);
@@ -62,7 +64,8 @@ void GameHelp::OpenHelp() {
   if (auto* audio = screen().FindBehaviour<AudioEmitter>()) audio->PlayClick();
   const std::string page =
       HelpPictureName(game, ModeInPlay(), LanguageManager::GetInstance().GetActiveLanguage());
-  gameHelp->Get<engine::Sprite>()->SetSprite(page);
+  page_ = page;
+  ShowPageWhenReady();
   gameHelp->SetActive(true);
   screen().Pause(*this);
   engine::Log::Write("Help over the game: " + page);
@@ -75,7 +78,15 @@ void GameHelp::CloseHelp() {
   screen().Resume();
 }
 
+void GameHelp::ShowPageWhenReady() {
+  if (page_.empty() || !engine::Pictures::Ready(kHelpCollection)) return;
+  gameHelp->Get<engine::Sprite>()->SetSprite(page_);
+  page_.clear();
+}
+
 void GameHelp::Update() {
+  if (!Open()) return;
+  ShowPageWhenReady();
   // The game's Escape (system back) still quits, as on every game screen.
-  if (Open() && engine::Input::EscapePressed()) engine::Engine::Get().Quit();
+  if (engine::Input::EscapePressed()) engine::Engine::Get().Quit();
 }

@@ -6,6 +6,8 @@
 // of the game; the close button brings the game back exactly where it was.
 // Layout: on the help button's node; field game. The page and its close
 // button (gameHelp, gameHelpClose) are made on top of everything else.
+#include <string>
+
 #include "core/enums.h"
 #include "engine/layout.h"
 #include "engine/widgets.h"
@@ -27,5 +29,9 @@ class GameHelp : public engine::Behaviour {
 
  private:
   GameMode ModeInPlay() const;
+  // Puts the page's picture up once it is here (the browser fetches the
+  // help pages when the page is first opened).
+  void ShowPageWhenReady();
   engine::Button* button_ = nullptr;
+  std::string page_;  // the picture the open page waits for; empty: shown
 };
