@@ -332,6 +332,15 @@ TEST_F(ClassicGameTest, RandomPressesNeverWedgeTheGame) {
     }
     const GameState before = State();
     Frames(1);
+    // A press on the help button opens the page over the game, which stands
+    // still under it; closed again as a player would.
+    if (engine_->Live()->Paused()) {
+      Input::FeedPointerUp({0, 0});
+      Frames(1);
+      ASSERT_TRUE(TapNode("gameHelpClose"));
+      Frames(1);
+      continue;
+    }
     if (before != GameState::Spinning && State() == GameState::Spinning) ++spins;
     if (before != GameState::Idle && State() == GameState::Idle) ++cards;
     ASSERT_FALSE(State() == GameState::Spinning && Bottle() == BottleState::Idle) << frame;

@@ -331,7 +331,7 @@ TYPED_TEST(GroupGameTest, ABattleCostsTheLosingGroupAndPaysTheOther) {
     this->TapTable();
     ASSERT_GE(this->Until(State::ChooseLosingGroup), 0.0);
     // Each group's button shows its members' faces, and the strip the groups.
-    auto faces = [this](engine::Button* b) {
+    auto faces = [](engine::Button* b) {
       std::vector<std::string> out;
       for (auto& child : b->node().children())
         if (auto* s = child->Get<engine::Sprite>()) out.push_back(s->CurrentName());
