@@ -13,9 +13,6 @@
 #include "games/card_side.h"
 #include "games/turn_state.h"
 
-// "SNITCH · Choose what the next player gets", in the active language.
-std::function<std::string()> CardCaption(int32_t title, int32_t line);
-
 template <typename State>
 class CardGame : public engine::Behaviour {
  public:

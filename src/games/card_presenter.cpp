@@ -1,5 +1,6 @@
 #include "games/card_presenter.h"
 
+#include "content/language_manager.h"
 #include "core/constants.h"
 #include "engine/log.h"
 #include "games/card_side.h"
@@ -15,6 +16,13 @@ float F() {
   return Constants::Get().cardTurningSpeed;
 }
 }  // namespace
+
+std::function<std::string()> CardCaption(int32_t title, int32_t line) {
+  return [title, line] {
+    auto& lm = LanguageManager::GetInstance();
+    return lm.GetOtherString(title) + " \u00B7 " + lm.GetOtherString(line);
+  };
+}
 
 void CardPresenter::SetTextSide(engine::Node* backSide, engine::TextLabel* cardText,
                                 engine::Sprite* backsideTarget) {

@@ -79,6 +79,10 @@ struct CardKind {
   std::function<bool()> tapHides;
 };
 
+// A caption "SNITCH · Choose what the next player gets" from two interface
+// texts, in the language active when it is shown.
+std::function<std::string()> CardCaption(int32_t title, int32_t line);
+
 class CardPresenter {
  public:
   static constexpr float kInView = 960.0f;

@@ -4,13 +4,6 @@
 #include "content/text_ids.h"
 #include "games/dice_card_game.h"
 
-std::function<std::string()> CardCaption(int32_t title, int32_t line) {
-  return [title, line] {
-    auto& lm = LanguageManager::GetInstance();
-    return lm.GetOtherString(title) + " \u00B7 " + lm.GetOtherString(line);
-  };
-}
-
 std::function<std::string()> BadgeInLanguage(const char* prefix) {
   return [prefix] {
     return prefix + std::string(LanguageName(LanguageManager::GetInstance().GetActiveLanguage()));

@@ -48,8 +48,8 @@ constexpr double kDialogGuardSeconds = 0.25;
 constexpr glm::vec3 kBandAt{0.0f, -128.0f, 0.0f};
 constexpr glm::vec2 kBandSize{190.0f, 34.0f};
 constexpr float kMembersY = -185.0f, kMemberStep = 92.0f, kMemberSize = 86.0f;
-// The turn banner's place and its slide as the turn passes.
-constexpr float kBannerX = 300.0f, kBannerSlide = 620.0f, kBannerSeconds = 0.35f;
+// The turn banner's slide as the turn passes.
+constexpr float kBannerSlide = 620.0f, kBannerSeconds = 0.35f;
 
 // A character's name in the active language ("Pirate" -> "Piraat").
 std::string CharacterWord(const std::string& character) {
@@ -134,6 +134,7 @@ template <typename State>
 void GroupDiceGame<State>::OpenGroupLayer() {
   payAJokerButton->node().SetActive(group_.payAJokerAtOpen);
   lit_.assign(size_t(group_.maxPlayers) + 1, false);
+  bannerX_ = turnBanner->position.x;  // where the layout puts it
   for (int k = 1; k <= group_.maxPlayers; ++k) {
     playerRows[size_t(k)]->SetActive(false);
     playerAvatarDict[k] = playerAvatars[size_t(k)];
@@ -334,8 +335,8 @@ void GroupDiceGame<State>::UpdateTurnBanner() {
   // The turn has passed: the banner slides in again from the left.
   auto& tweens = this->Tweens();
   tweens.StopAll(*turnBanner);
-  turnBanner->position.x = kBannerX - kBannerSlide;
-  tweens.MoveTo(*turnBanner, engine::Axis::X, kBannerX, kBannerSeconds, 0.0f,
+  turnBanner->position.x = bannerX_ - kBannerSlide;
+  tweens.MoveTo(*turnBanner, engine::Axis::X, bannerX_, kBannerSeconds, 0.0f,
                 engine::Ease::InOutExpo);
   if (this->audioEmitter) this->audioEmitter->Play(TurnClip);
 }

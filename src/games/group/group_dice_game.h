@@ -148,6 +148,7 @@ class GroupDiceGame : public DiceCardGame<State> {
   bool playersSet_ = false;
   std::vector<bool> lit_;       // by player: the avatar shows the highlight
   int bannerPlayer_ = 0;        // the player the turn banner shows; 0: none yet
+  float bannerX_ = 0.0f;        // its place, which it slides back to
   Player* owedBy_ = nullptr;    // pressed pay-a-joker on a card it sent away
   bool hidePayWhenUp_ = false;  // its card has left while it was held down
 };
